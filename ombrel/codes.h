@@ -1,0 +1,128 @@
+#pragma once
+
+// Names for the numbers that the kernel's operations take and return. The numbers are part of the
+// interface: people read them on the console and quote them.
+
+namespace ombrel {
+
+/// What an operation returns. A negative status is the stop flag's value that made it give up.
+/// kernel::PrintErrorMessage has the texts.
+enum Status : int {
+  kCancelled = -1,
+  kOk = 0,
+  kCannotOpenFile = 1,
+  kCannotCloseFile = 2,  ///< also: a write failed
+  kOutOfMemory = 3,      ///< also: a size of zero or less was asked for
+  kAddressingInsufficient = 4,
+  kDuplicateKeyword = 5,
+  kMissingKeyword = 6,
+  kNoFeatureCount = 7,
+  kNoClassCount = 8,
+  kNoClassSize = 9,
+  kUndefinedKeyword = 10,
+  kEmptyFile = 11,
+  kBadData = 12,
+  kModelMismatch = 13,
+  kUnexpectedCommand = 14,
+  kBadNumber = 15,
+  kNumberingExhausted = 16,
+  kFileExists = 17,
+  kWrongIndex = 18,
+  kSingleClass = 19,
+  kFeatureCountsDiffer = 20,
+  kClassCountsDiffer = 21,
+  kClassSizesDiffer = 22,
+  kSingularMatrix = 23,
+  kBadSubsetSize = 24,
+  kBadLevel = 25,
+  kMixtureMismatch = 26,
+  kOverwriteRefused = 27,
+  kBadCovariance = 28,
+  kBadDelta = 29,
+  kTooFewFeatures = 30,
+  kBadPlusMinus = 31,
+  kStringTooLong = 32,
+  kBadInitialSubset = 33,
+  kNoPositiveDelta = 34,
+  kNotMonotonic = 35,
+  kExternalFailed = 36,
+  kTooFewClasses = 37,
+  kNotImplemented = 38,
+  kNoInitialSubset = 39,
+  kInternalIndexError = 150,
+};
+
+/// Values of the stop flag. An operation that polls it gives up on any but kRunning.
+enum StopFlag : int {
+  kRunning = 0,
+  kCancelRequested = -1,
+  kFinished = -2,
+  kFailed = -3,
+};
+
+/// Bits of an operation's `flags`.
+enum OutputFlag : int {
+  kSilent = 0,
+  kEchoProgress = 1,
+  kPrintProtocol = 2,  ///< headers, statistics and results
+  kReservedOutput = 4,
+  kDraw = 8,
+  kConsoleOutput = kPrintProtocol | kReservedOutput,  ///< what an interactive run passes
+};
+
+/// What kernel::LocateClasses does.
+enum LocateMode : int {
+  kPositionsOnly = 0,
+  kClassCovariances = 1,
+  kCommonCovariance = 2,
+};
+
+enum CriterionCode : int {
+  kBhattacharyya = 1,
+  kMahalanobis = 2,
+  kGeneralizedMahalanobis = 3,
+  kDivergence = 4,
+  kPatrickFisher = 5,
+  kExternalCriterion = 6,
+  kRecursiveBhattacharyya = 7,  ///< only with the recursive branch-and-bound methods
+};
+
+/// How the values of all pairs of classes become one, with three classes or more.
+enum MulticlassRule : int {
+  kWeightedSum = 0,
+  kAverage = 1,
+  kLowest = 2,
+  kWeightedLowest = 3,
+  kWeightedSumPlusLowest = 4,
+  kAveragePlusLowest = 5,
+};
+
+/// The methods of kernel::SubsetSearch.
+enum SearchMethod : int {
+  kExhaustiveSearch = 1,
+  kSequentialSearch = 3,
+  kFloatingSearch = 4,
+  kOscillatingSearch = 5,
+  kAdaptiveFloatingSearch = 6,
+  kPlusLMinusRSearch = 7,
+};
+
+/// How a mixture's components are placed before the first re-estimation.
+enum MixtureInit : int {
+  kRandomInit = 0,
+  kSunflowerInit = 1,
+  kDogsAndRabbitsInit = 2,
+  kDimensionCutInit = 3,
+};
+
+/// The bounds of the guarded arithmetic.
+inline constexpr double kLargeBound = 5e300;
+inline constexpr double kSmallBound = 5e-300;
+
+/// Stands for a criterion value that failed or is missing.
+inline constexpr double kFailedValue = -kLargeBound;
+
+/// Whether a criterion value is a real one, whichever way it was negated.
+constexpr bool IsUsableValue(double value) { return value > -kLargeBound && value < kLargeBound; }
+
+}  // namespace ombrel
