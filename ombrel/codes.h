@@ -105,6 +105,68 @@ enum SearchMethod : int {
   kOscillatingSearch = 5,
   kAdaptiveFloatingSearch = 6,
   kPlusLMinusRSearch = 7,
+
+  // Branch and bound. The variants differ in how they choose, order and value a node's successors.
+  kImprovedBranchBound = 100,           ///< values and sorts all candidates
+  kPartialSortBranchBound = 101,        ///< sorts a random choice of them
+  kBasicBranchBound = 102,              ///< a random choice, unsorted
+  kDelayedBranchBound = 103,            ///< values a node only when it is reached
+  kExhaustiveBranchBound = 104,         ///< values every leaf and never cuts
+  kPartialFastBranchBound = 105,        ///< predicts values, for a random choice of candidates
+  kFastBranchBound = 107,               ///< predicts values, for all candidates
+  kUnsortedBranchBound = 108,           ///< the basic one, valuing the last successor as well
+  kPartialPredictionBranchBound = 109,  ///< predicts only which candidates are worth valuing
+};
+
+/// Added to a branch-and-bound method, gives its variant for kRecursiveBhattacharyya.
+inline constexpr int kRecursiveMethodOffset = 100;
+
+constexpr bool IsBranchBound(int method) {
+  return (method >= kImprovedBranchBound && method <= kPartialFastBranchBound) ||
+         (method >= kFastBranchBound && method <= kPartialPredictionBranchBound);
+}
+
+constexpr bool IsRecursiveBranchBound(int method) {
+  return method > kRecursiveMethodOffset && IsBranchBound(method - kRecursiveMethodOffset);
+}
+
+/// What branch and bound expects the criterion to lose when a feature is removed.
+enum PredictionMode : int {
+  kPredictAverage = 1,  ///< of the falls seen so far; the only mode of the recursive variants
+  kPredictLast = 2,
+  kPredictLargest = 3,
+  kPredictSmallest = 4,
+  kPredictMidrange = 5,      ///< half way between the largest and the smallest fall
+  kPredictLevelAverage = 6,  ///< the average on the same level of the tree
+  kPredictIndividual = 7,    ///< the value of the feature alone
+  kPredictFromFullSet = 8,   ///< the fall when it is removed from all features
+};
+
+/// kernel::SubsetSearch takes the sensitivity of predictions multiplied by this.
+inline constexpr double kSensitivityScale = 1000;
+
+/// How far a floating search runs past its target size. A positive delta is that many sizes.
+enum FloatingDelta : int {
+  kFullSearchDelta = 0,     ///< through all sizes
+  kAverageDepthDelta = -1,  ///< by the average depth of its backtracking
+  kMaximumDepthDelta = -2,  ///< by the greatest depth
+  kSwingDepthDelta = -3,    ///< only as an inner delta: by the swing's depth and one more
+};
+
+/// Where the oscillating search starts.
+enum OscillatingInit : int {
+  kStartRandom = 0,
+  kStartSequential = 1,  ///< from the result of a sequential forward search
+  kStartFloating = 2,    ///< from that of a floating forward search
+  kStartGivenSet = 3,    ///< from kernel::initset
+  kStartIndividuallyBest = 4,
+};
+
+/// How the adaptive floating search adds or removes several features in one step.
+enum StepType : int {
+  kSequentialSteps = 1,
+  kFloatingSteps = 2,
+  kExhaustiveSteps = 3,
 };
 
 /// How a mixture's components are placed before the first re-estimation.
