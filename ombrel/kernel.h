@@ -157,7 +157,61 @@ class __attribute__((visibility("default"))) kernel : public WObject {
   /// Reads the APX file `apx->fileName`. The settings of `apx` stay as they are.
   int GetApxParams(TApx* apx);
 
+  /// Fits `apx`, by its settings, to the located class ranges of `info` and selects features on the
+  /// way, after Pudil, Novovicova, Choakjarernwanit and Kittler, "Feature selection based on the
+  /// approximation of class densities by finite mixtures of special type" (1995). `bset` gets the
+  /// selected features and the log-likelihood. A failure leaves `apx` without a model. Polls the
+  /// stop flag.
   int AproxMainLoop(TFileInfo* info, TAStruct* astruct, TApx* apx, TSubset* bset, int flags);
+
+  /// Fits a mixture for every count of components and of features in the given ranges, and keeps
+  /// the one that classifies `test` best in `apx` and its features in `best`. Writes the table of
+  /// errors (".inv") and that mixture (".apx") beside the training file.
+  int Investigate(TFileInfo* train, TFileInfo* test, TAStruct* astruct, TApx* apx, TSubset* best,
+                  int featuresFrom, int featuresTo, int componentsFrom, int componentsTo,
+                  int flags);
+
+  // ---- The steps of a mixture fit --------------------------------------------------------------
+
+  // AproxMainLoop runs these; a caller may do so too. They need the arrays of AllocateAprox, with
+  // the ranges of `info` and the component count unchanged since. The first step that needs the
+  // patterns reads them into `astruct`. An empty range, or a value or a result that is not finite,
+  // gives kBadData. All but AproxDrawData may give up on the stop flag, leaving a partial result.
+
+  /// Takes the arrays of both records, all or none, without freeing any that they held before.
+  int AllocateAprox(TFileInfo* info, TAStruct* astruct, TApx* apx, int flag);
+
+  /// These free the arrays and change nothing else.
+  void DellocateAprox(TAStruct* astruct, TApx* apx);
+  void DellocateAStruct(TAStruct* astruct);
+  void DellocateApx(TApx* apx);
+
+  /// Selects all features, sets the priors, and places the components by an ombrel::MixtureInit.
+  int InitPar(TFileInfo* info, TAStruct* astruct, TApx* apx, int initMethod, int flags);
+
+  /// Places the components only, by cutting each class into as many boxes.
+  int InitDimensionCut(TFileInfo* info, TAStruct* astruct, TApx* apx, int flags);
+
+  /// The mean log-likelihood of each class's patterns, weighted by the priors. Features that are
+  /// not selected need the background of CountPar0.
+  int L(double& L, TFileInfo* info, TAStruct* astruct, TApx* apx, int flags);
+
+  /// One step of expectation and maximisation for every class. The selected features decide the
+  /// posteriors; all features are estimated anew.
+  int CountPar(TFileInfo* info, TAStruct* astruct, TApx* apx, int flags);
+
+  /// Sets the background to the mean and deviation of the whole model.
+  int CountPar0(TFileInfo* info, TAStruct* astruct, TApx* apx);
+
+  /// Refits the other class's mixture to each class's patterns, into `dalfa` and `dpar`.
+  int CountDiv(TFileInfo* info, TAStruct* astruct, TApx* apx, int flags);
+
+  /// Scores the features, after CountPar0 or CountDiv as the method needs, and selects the best.
+  /// The divergence method does so only while `divergenceDone` is 0.
+  int RenewFi(int& changed, TFileInfo* info, TAStruct* astruct, TApx* apx);
+
+  /// Draws the patterns and the components in each view that AproxGetViewParams asks for.
+  int AproxDrawData(TFileInfo* info, TAStruct* astruct, TApx* apx);
 
   // ---- Classifiers -----------------------------------------------------------------------------
 
@@ -173,6 +227,8 @@ class __attribute__((visibility("default"))) kernel : public WObject {
   int ClassifyGaussianUnknown(TFileInfo* info, TDataStructure* ds, const char* reportFile,
                               const int* subset, int size, int flags);
 
+  /// A class's score is its prior times its mixture's density in the selected features, without the
+  /// constant factor. The first of the best classes is the decision.
   int ClassifyPseudoBayes(TFileInfo* info, TApx* apx, TClassifierResult* result, int flags);
   int ClassifyPseudoBayesUnknown(TFileInfo* info, TApx* apx, const char* reportFile, int flags);
 

@@ -131,6 +131,10 @@ inline void ReleaseArrays(TAStruct& work) {
   Release(work.dalfa, work.dpar, work.roz, work.vzorek, work.par0, work.Q, work.vzorkom, work.pv);
 }
 
+inline bool HasArrays(const TApx& apx) {
+  return apx.fi != nullptr && apx.Pw != nullptr && apx.alfa != nullptr && apx.par != nullptr;
+}
+
 /// A record that frees its arrays, for holders other than the kernel.
 template <class Record>
 struct Owned : Record {

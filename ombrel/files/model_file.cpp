@@ -31,6 +31,11 @@ void ModelReader::ReadInt(int& value) {
   Require(number.has_value(), kBadNumber);
 }
 
+void ModelReader::ReadInts(int*& array, int count) {
+  Require(count <= std::ssize(unread_), kBadNumber);
+  for (int& value : Reallocate(array, {count})) ReadInt(value);
+}
+
 void ModelReader::ReadBlock(double*& array, std::initializer_list<long> extents,
                             int valuesPerLine) {
   // The counts are believed only as far as the file is long enough to bear them out.

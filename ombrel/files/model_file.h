@@ -30,6 +30,10 @@ class ModelReader {
   /// none.
   void ReadInt(int& value);
 
+  /// Replaces `array` by the next `count` integers of the current line. Fails with kBadNumber if
+  /// one is missing.
+  void ReadInts(int*& array, int count);
+
   /// Replaces `array` by the block that follows: as many lines as the product of `extents`, each
   /// with `valuesPerLine` numbers. Fails with kBadNumber if one is missing.
   void ReadBlock(double*& array, std::initializer_list<long> extents, int valuesPerLine = 1);
