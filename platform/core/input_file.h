@@ -35,10 +35,10 @@ class InputFile {
   std::string_view Buffered() const { return {buffer_.data() + next_, end_ - next_}; }
   void Consume(std::size_t bytes) { next_ += bytes; }
 
- private:
   /// Adds to Buffered(). False if the file has no more.
   bool Refill();
 
+ private:
   /// Consumes and returns the bytes before the first that `isEnd`, or all up to the file's end.
   template <class Predicate>
   std::string_view ReadUntil(Predicate isEnd);
