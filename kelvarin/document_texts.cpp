@@ -1,0 +1,60 @@
+#include <kelvarin/document_texts.h>
+#include <platform/core/calendar.h>
+
+using platform::Format;
+
+namespace {
+
+WString Joined(const int* numbers, int count, const char* separator) {
+  WString text;
+  for (int i = 0; i < count; ++i) text += (i > 0 ? separator : "") + std::to_string(numbers[i]);
+  return text;
+}
+
+WString Heading(const char* kind, const char* path) {
+  return Format("%s '%s' characteristics:  loaded on ", kind, path) + platform::CtimeText();
+}
+
+}  // namespace
+
+WString LabelText(const TFileInfo& info) {
+  if (info.valid == 0) return "TRN: ";
+  return Format("TRN: '%s', features: %d, classes: %d (%s), \"%s\"", info.fileName, info.features,
+                info.classes, Joined(info.pocprv, info.classes, ",").c_str(), info.title);
+}
+
+WString LabelText(const TDataStructure& ds) {
+  if (ds.valid == 0) return "DST: ";
+  return Format("DST: '%s', classes: %d, features: %d%s, \"%s\"", ds.fileName, ds.classes,
+                ds.features, ds.globalcov != 0 ? ", common covariance matrix" : "", ds.title);
+}
+
+WString LabelText(const TApx& apx) {
+  if (apx.valid == 0) return "APX: ";
+  return Format("APX: '%s', components: %d, classes: %d, features: %d (%s), \"%s\"", apx.fileName,
+                apx.components, apx.classes, apx.features, Joined(apx.fi, apx.features, "").c_str(),
+                apx.title);
+}
+
+WString LoadedText(const TFileInfo& info) {
+  WString text = Heading("Data set", info.fileName) +
+                 Format("Features : %d\nClasses  : %d\n", info.features, info.classes);
+  for (int c = 0; c < info.classes; ++c) text += Format("Class[%d]: %d\n", c + 1, info.pocprv[c]);
+  return text + "\n";
+}
+
+WString LoadedText(const TDataStructure& ds) {
+  return Heading("Data structure file", ds.fileName) +
+         Format("Mean & Cov for Classes   : %d\nFeatures  : %d\n%s\n", ds.classes, ds.features,
+                ds.globalcov != 0 ? "Common covariance matrix defined.\n" : "");
+}
+
+WString LoadedText(const TApx& apx) {
+  return Heading("Approximation mixture", apx.fileName) +
+         Format("Components: %d\nClasses   : %d\nFeatures  : %d\t %s\n\n", apx.components,
+                apx.classes, apx.features, Joined(apx.fi, apx.features, " ").c_str());
+}
+
+WString SavedText(const WString& document, const WString& path) {
+  return document + " saved to '" + path + "' " + platform::CtimeText() + "\n";
+}

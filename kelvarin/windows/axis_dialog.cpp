@@ -1,0 +1,51 @@
+#include <algorithm>
+#include <utility>
+
+#include <kelvarin/placebo.h>
+#include <kelvarin/windows/axis_dialog.h>
+#include <platform/gui/windows.h>
+
+AGraphSelect::~AGraphSelect() { Answer(true); }
+
+void AGraphSelect::WireEvents() {
+  gui::OnClick(cb_1, this, [this] {
+    Answer(false);
+    accept();
+  });
+  gui::OnClick(cb_2, this, &QDialog::accept);
+}
+
+void AGraphSelect::InitOnCreate() {
+  gui::RemoveCloseBox(this);
+  asker_ = GetFDXData()->kernelObject;
+  for (int feature = 0; feature < asker_->viewFeatureCount; ++feature) {
+    if (asker_->viewApx->fi[feature] == 0) continue;
+    for (QComboBox* list : {combo_1, combo_2}) list->addItem(QString::number(feature + 1), feature);
+  }
+  combo_2->setCurrentIndex(std::min(1, combo_2->count() - 1));
+
+  // Above the progress dialog rather than on it.
+  const QRect below = parentWidget()->frameGeometry();
+  const QSize size = sizeHint() + (below.size() - parentWidget()->size());
+  move(below.center().x() - size.width() / 2, std::max(0, below.top() - size.height()));
+}
+
+void AGraphSelect::done(int returnValue) {
+  Answer(true);
+  QDialog::done(returnValue);
+}
+
+void AGraphSelect::Answer(bool goOn) {
+  placebo* k = std::exchange(asker_, nullptr);
+  if (k == nullptr) return;
+  k->viewXFeature = combo_1->currentData().toInt();
+  k->viewYFeature = combo_2->currentData().toInt();
+  k->viewAnswer = goOn;
+  k->viewEvent.Set();
+}
+
+void AskForAxes(QWidget* mainWindow, placebo& k) {
+  QWidget* progress = QApplication::activeModalWidget();
+  FDXKernelPointer record(&k);
+  AGraphSelect().Create(progress != nullptr ? progress : mainWindow, &record);
+}

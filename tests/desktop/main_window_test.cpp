@@ -1,0 +1,207 @@
+#include <filesystem>
+
+#include <QScreen>
+#include <gmock/gmock.h>
+
+#include <kelvarin/desktop.h>
+#include <platform/gui/grid.h>
+#include <tests/gui_support/gui_test.h>
+
+namespace {
+
+using namespace test;
+using gui::Answer;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class MainWindow : public GuiTest {
+ protected:
+  void ExpectQuestion(const std::string& document, Answer answer) {
+    user.Expect("Exit", document + " was not saved. Should it be saved now ?", answer);
+  }
+
+  const std::string smallData = "#datafile\n#title Small\n#features 1\n#classes 2 2,3\n1 2 3 4 6\n";
+};
+
+TEST_F(MainWindow, StartsAloneAndEndsWithoutQuestions) {
+  EXPECT_EQ(Console(), "Kelvarin (kernel w32.0.50e) started on <date>\n\n");
+  EXPECT_EQ(Text(form, "label_DST"), "DST:");
+  EXPECT_FALSE(ConsoleWindow().isVisible() || ResultsWindow().isVisible() ||
+               GraphWindow().isVisible());
+  Menu("MenuExit");
+  EXPECT_EQ(exitCode, 1);
+  form.close();
+  EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(MainWindow, OpensEstimatesSavesAndReopens) {
+  const DecimalComma locale;
+  std::filesystem::create_directory("j.doe ž");
+  const std::string data = WriteFile(folder.Path("j.doe ž/Small.TRN"), smallData);
+  const std::string model = folder.Path("j.doe ž/model.dst");
+  ClearConsole();
+  OpenAndEstimate(data, true);
+  EXPECT_EQ(Text(form, "label_TRN"),
+            "TRN: '" + data + "', features: 1, classes: 2 (2,3), \"Small\"");
+  EXPECT_EQ(Text(form, "label_DST"),
+            "DST: 'generated', classes: 2, features: 1, common covariance matrix, "
+            "\"Estimated from '" +
+                data + "'\"");
+
+  user.Choose("j.doe ž/model");
+  Menu("MenuSaveDSTAs");
+  Open(model);
+  EXPECT_EQ(Kernel().dataStructure.mean[0], 1.5);
+  EXPECT_EQ(
+      Console(),
+      "Data set '" + data +
+          "' characteristics:  loaded on <date>\nFeatures : 1\n"
+          "Classes  : 2\nClass[1]: 2\nClass[2]: 3\n\n"
+          "DST Estimation started on <date>\n"
+          "Locating classes and estimating <mean> from the data file ... done.\n"
+          "Estimating <cov> from the data file ... done.\nEstimation finished successfully.\n\n"
+          "Data structure saved to '" +
+          model +
+          "' <date>\n\n"
+          "Data structure file '" +
+          model +
+          "' characteristics:  loaded on <date>\n"
+          "Mean & Cov for Classes   : 2\nFeatures  : 1\nCommon covariance matrix defined.\n\n");
+
+  user.InDialog("EstimateDST", [](QDialog& dialog) { EXPECT_TRUE(IsChecked(dialog, "optb_2")); });
+  Menu("MenuMixtureEstimation");
+}
+
+TEST_F(MainWindow, OpensAndSavesAMixture) {
+  const std::string path =
+      WriteFile(folder.Path("m.apx"),
+                "#approximation\n#classes 1\n#components 1\n#features 3 1,0,1\n"
+                "#apriori\n1\n#weights\n1\n#parameters\n0 1\n0 1\n0 1\n");
+  Open(path);
+  EXPECT_EQ(Text(form, "label_APX"),
+            "APX: '" + path + "', components: 1, classes: 1, features: 3 (101), \"no title\"");
+  user.Choose("copy");
+  Menu("MenuSaveAPXAs");
+  EXPECT_THAT(Console(), EndsWith("Components: 1\nClasses   : 1\nFeatures  : 3\t 1 0 1\n\n"
+                                  "Approximation structure saved to '" +
+                                  folder.Path("copy.apx") + "' <date>\n\n"));
+
+  Kernel().apx.saved = 0;
+  ExpectQuestion("Approximation structure (APX)", Answer::kCancel);
+  Menu("MenuExit");
+}
+
+TEST_F(MainWindow, ReportsWhatCannotBeDone) {
+  user.ExpectError("No data available. Open a TRN file first.");
+  Menu("MenuMixtureEstimation");
+  user.ExpectError("Nothing to save.");
+  Menu("MenuSaveAPXAs");
+  Open(WriteFile("data.txt", smallData));
+  EXPECT_EQ(Text(form, "label_TRN"), "TRN:");
+
+  user.Choose(WriteFile("one.trn", "#datafile\n#features 1\n#classes 1 1\n1"));
+  user.Expect("Error Opening TRN File", "ERROR 19: Single-class data not allowed.\n");
+  Menu("MenuOpen");
+  EXPECT_EQ(Text(form, "label_TRN"), "TRN: ");
+  user.Choose(WriteFile("bad.dst", "text"));
+  user.Expect("Error Opening DST File", "ERROR 14: Unexpected command.\n");
+  Menu("MenuOpen");
+
+  Open(WriteFile("short.trn", smallData.substr(0, smallData.size() - 2)));
+  user.ExpectError("ERROR 12: Bad data.\n");
+  user.InDialog("EstimateDST", [](QDialog& dialog) {
+    Click(dialog, "cb_2");
+    EXPECT_EQ(Text(dialog, "label_1"), "Error.");
+    EXPECT_TRUE(dialog.isVisible() && IsEnabled(dialog, "cb_2"));
+  });
+  Menu("MenuMixtureEstimation");
+  EXPECT_FALSE(Kernel().dataStructure.valid);
+}
+
+TEST_F(MainWindow, EndsOnlyWhenUnsavedWorkIsSavedOrGivenUp) {
+  OpenAndEstimate(WriteFile("data.trn", smallData));
+  ResultsGrid().SetCellText(0, 0, "1");
+  const std::string dst = "Data structure (DST)";
+
+  ExpectQuestion(dst, Answer::kCancel);
+  form.close();
+
+  ExpectQuestion(dst, Answer::kYes);
+  user.Choose("");
+  Menu("MenuExit");
+
+  ExpectQuestion(dst, Answer::kYes);
+  user.Choose(WriteFile("old.dst", "old"));
+  user.ExpectOverwriteQuestion(Answer::kNo);
+  Menu("MenuExit");
+
+  ExpectQuestion(dst, Answer::kYes);
+  user.Choose("nowhere/new.dst");
+  user.ExpectError("ERROR 1: File cannot be opened.\n");
+  Menu("MenuExit");
+
+  Menu("MenuConsole");
+  ExpectQuestion(dst, Answer::kNo);
+  ExpectQuestion("Result Table", Answer::kYes);
+  user.Choose(WriteFile("old.rst", "old"));
+  user.ExpectOverwriteQuestion(Answer::kNo);
+  ConsoleWindow().close();
+  EXPECT_FALSE(exitCode);
+  EXPECT_TRUE(ConsoleWindow().isVisible());
+
+  ExpectQuestion(dst, Answer::kYes);
+  user.Choose("new");
+  ExpectQuestion("Result Table", Answer::kNo);
+  ConsoleWindow().close();
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_THAT(folder.Names(), ElementsAre("data.trn", "new.dst", "old.dst", "old.rst"));
+}
+
+TEST_F(MainWindow, CheckBoxesAndMenuFollowTheWindows) {
+  const auto shown = [&](QWidget& window, const char* box, const char* item) {
+    EXPECT_EQ(IsChecked(form, box), window.isVisible());
+    EXPECT_EQ(form.findChild<QAction*>(item)->isChecked(), window.isVisible());
+    return window.isVisible();
+  };
+  Click(form, "checkbox_1");
+  EXPECT_TRUE(shown(ConsoleWindow(), "checkbox_1", "MenuConsole"));
+  EXPECT_EQ(ConsoleWindow().y(), form.frameGeometry().bottom() + 1);
+
+  Menu("MenuCompleteDesktop");
+  EXPECT_TRUE(shown(ResultsWindow(), "checkbox_2", "MenuResults"));
+  Click(GraphWindow(), "cb_1");
+  Settle();
+  EXPECT_FALSE(shown(GraphWindow(), "checkbox_3", "MenuApproxGraph"));
+
+  Menu("MenuApproxDesktop");
+  EXPECT_FALSE(shown(ResultsWindow(), "checkbox_2", "MenuResults"));
+  EXPECT_TRUE(form.screen()->availableGeometry().contains(GraphWindow().frameGeometry()));
+}
+
+TEST(Desktop, TilesByTheShapeOfTheArea) {
+  EXPECT_THAT(
+      Tile(DesktopKind::kComplete, {10, 100, 902, 601}),
+      ElementsAre(QRect(10, 100, 601, 601), QRect(611, 100, 300, 300), QRect(611, 400, 300, 300)));
+  EXPECT_THAT(
+      Tile(DesktopKind::kComplete, {0, 0, 400, 600}),
+      ElementsAre(QRect(0, 0, 400, 400), QRect(0, 400, 200, 200), QRect(200, 400, 200, 200)));
+}
+
+TEST_F(MainWindow, OptionsChangeOnlyWithOk) {
+  user.InDialog("OptionsDialog", [](QDialog& dialog) {
+    Click(dialog, "checkbox_1");
+    Click(dialog, "checkbox_altext");
+    Click(dialog, "cb_1");
+  });
+  Menu("MenuOptions");
+  user.InDialog("OptionsDialog", [](QDialog& dialog) {
+    EXPECT_TRUE(IsChecked(dialog, "checkbox_1"));
+    Click(dialog, "checkbox_2");
+    dialog.close();
+  });
+  Menu("MenuOptions");
+  EXPECT_TRUE(Kernel().compactConsole && Kernel().alternativeSubsetPassing);
+  EXPECT_FALSE(Kernel().binaryIndexes);
+}
+
+}  // namespace
