@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -70,10 +71,17 @@ class ProgressMeter {
   ProgressMeter(const Protocol& protocol, long total, const char* echoPrefix)
       : protocol_(protocol), total_(total), echoPrefix_(echoPrefix) {}
 
-  /// To be called before each unit.
-  void Count() {
-    const long step = total_ / 100;
-    if (step == 0 || done_ % step == 0) Show();
+  /// To be called before the units are done. Shows the same whether they come singly or together.
+  void Count(long units = 1) {
+    const long step = std::max(total_ / 100, 1L);
+    const long end = done_ + units;
+    for (done_ = (done_ + step - 1) / step * step; done_ < end; done_ += step) Show();
+    done_ = end;
+  }
+
+  /// Counts one unit and shows the percentage in any case.
+  void CountAndShow() {
+    Show();
     ++done_;
   }
 

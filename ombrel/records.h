@@ -95,16 +95,18 @@ struct TApx {
 
 /// The work arrays of one mixture fit. The caller provides the record, the kernel its contents.
 struct TAStruct {
-  std::FILE* dataFile = nullptr;  ///< the training file
+  std::FILE* dataFile = nullptr;  ///< the caller's; the kernel opens the training file by its name
   double* dalfa = nullptr;        ///< C x K weights of the other class's mixture, refitted
   double* dpar = nullptr;         ///< C x K x D pairs (mean, variance) of that refit
   int divergenceDone = 0;         ///< the divergence method has made its one reselection
   double* roz = nullptr;          ///< D pairs (minimum, maximum) over the training patterns
-  double* vzorek = nullptr;       ///< D values of scratch: one pattern, or a sum per feature
-  double* vzorkom = nullptr;      ///< K x D values of scratch
+  double* vzorek = nullptr;       ///< D values of scratch: one pattern
+  double* vzorkom = nullptr;      ///< K x D values of scratch: a sum per component and feature
   double* pv = nullptr;           ///< K x n posterior weights of one class's n patterns
   double* par0 = nullptr;         ///< D pairs (mean, standard deviation) of the background
   double* Q = nullptr;            ///< D feature scores of the last reselection
+  /// The training patterns, class after class; of a class's n patterns, D x n values.
+  double* patterns = nullptr;
 };
 
 /// The LU factors of a matrix. The caller provides both arrays.
@@ -128,7 +130,8 @@ inline void ReleaseArrays(TDataStructure& ds) { Release(ds.mean, ds.cov, ds.Pw);
 inline void ReleaseArrays(TSubset& subset) { Release(subset.featureset); }
 inline void ReleaseArrays(TApx& apx) { Release(apx.fi, apx.Pw, apx.alfa, apx.par); }
 inline void ReleaseArrays(TAStruct& work) {
-  Release(work.dalfa, work.dpar, work.roz, work.vzorek, work.par0, work.Q, work.vzorkom, work.pv);
+  Release(work.dalfa, work.dpar, work.roz, work.vzorek, work.par0, work.Q, work.vzorkom, work.pv,
+          work.patterns);
 }
 
 inline bool HasArrays(const TApx& apx) {

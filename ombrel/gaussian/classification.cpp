@@ -52,8 +52,10 @@ void ClassifyLabelled(const Protocol& protocol, const TFileInfo& info, Scorer& s
                       TClassifierResult& result) {
   const std::time_t start = platform::Now();
   const Scorer::Traits traits = scorer.Describe();
-  PrintHeader(protocol, traits, "classified file '", info, start);
+  const auto printHeader = [&] { PrintHeader(protocol, traits, "classified file '", info, start); };
+  if (!traits.opensBeforeHeader) printHeader();
   PatternReader reader(info);
+  if (traits.opensBeforeHeader) printHeader();
   result = {};
   const long total = CountRangePatterns(info);
   Require(total <= INT_MAX, kBadData);
@@ -84,10 +86,12 @@ void ClassifyUnlabelled(const Protocol& protocol, const TFileInfo& info, Scorer&
                         const char* reportFile) {
   const std::time_t start = platform::Now();
   const Scorer::Traits traits = scorer.Describe();
-  PrintHeader(protocol, traits, "Classified file '", info, start);
+  const auto printHeader = [&] { PrintHeader(protocol, traits, "Classified file '", info, start); };
+  if (!traits.opensBeforeHeader) printHeader();
   PatternReader reader(info);
   std::optional<ClassifierReport> report;
   if (reportFile != nullptr) report.emplace(reportFile, info.fileName);
+  if (traits.opensBeforeHeader) printHeader();
   scorer.Prepare();
   if (report) {
     report->WriteHead(

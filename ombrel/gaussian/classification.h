@@ -18,6 +18,7 @@ class Scorer {
     const char* modelFile;
     int classes;
     bool tiesFavourTrueClass;  ///< otherwise the first of the best classes is the decision
+    bool opensBeforeHeader;    ///< a file that cannot be opened then leaves the console empty
   };
 
   virtual ~Scorer() = default;

@@ -22,7 +22,12 @@ class GaussianScorer : public Scorer {
         modelFile_(modelFile) {}
 
   Traits Describe() const override {
-    return {"Gaussian", "structure", modelFile_, static_cast<int>(classes_.size()), true};
+    return {.name = "Gaussian",
+            .modelKind = "structure",
+            .modelFile = modelFile_,
+            .classes = static_cast<int>(classes_.size()),
+            .tiesFavourTrueClass = true,
+            .opensBeforeHeader = false};
   }
 
   void Prepare() override {
