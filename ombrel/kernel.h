@@ -142,12 +142,88 @@ class __attribute__((visibility("default"))) kernel : public WObject {
 
   // ---- Feature subset search -------------------------------------------------------------------
 
+  // A search looks for the `d` features of `ds` that maximise Criterion, and leaves them in `bset`.
+  // Of equal candidates the first one wins, and a subset without a value loses against any other.
+  //
+  // With kOk, `bset` holds `d` different features, ascending, and what Criterion gives for them.
+  // Refused arguments leave it as it was. The stop flag is polled about every three seconds; a
+  // search that it or Criterion ends stores what it has, which need not be a subset yet.
+
+  /// Runs an ombrel::SearchMethod, or nothing for an unknown code, and prints a summary of `bset`.
+  /// The long form of the summary turns a minimised value in `bset` back into the true one. A model
+  /// with a common covariance matrix allows only kMahalanobis.
+  ///
+  /// The methods below get the arguments of the same name, and:
+  /// - AdaptiveFloatSearch `r` as rmax, `generalized` as b, `floatingDelta` as the step type, and
+  ///   no time limit;
+  /// - PlusLMinusR `r` as L and `delta` as R;
+  /// - branch and bound `sensitivity` divided by kSensitivityScale.
   int SubsetSearch(TDataStructure* ds, TFileInfo* info, TSubset* bset, int method, int pred,
                    int crit, int multiclassRule, int minimize, int d, int flags, int repeatLimit,
                    long timeLimit, int r, int delta, int generalized, int sequentialDelta,
                    int floatingDelta, int exhaustiveDelta, int innerDelta, int relativeValues,
                    int strict, int initMode, int sensitivity, int reliability, int reserved,
                    int fatigue);
+
+  /// Values every subset.
+  int ExhaustiveSearch(int crit, TDataStructure* ds, int multiclassRule, int minimize,
+                       TFileInfo* info, TSubset* bset, int d, int flags);
+
+  /// Adds the best `r` features again and again; with a negative `r`, removes from the full set.
+  int GSFBS(int crit, TDataStructure* ds, int multiclassRule, int minimize, TFileInfo* info,
+            TSubset* bset, int d, int r, int flags);
+
+  /// Like GSFBS, but takes steps back while they beat the best subset known of their size. It goes
+  /// on past `d` as `delta` says, a number of sizes or an ombrel::FloatingDelta.
+  int FloatSearch(int crit, TDataStructure* ds, int multiclassRule, int minimize, TFileInfo* info,
+                  TSubset* bset, int d, int delta, int r, int flags);
+
+  /// Adds `L` features and removes `R` in turn: one by one, or all at once if `generalized`.
+  int PlusLMinusR(int crit, TDataStructure* ds, int multiclassRule, int minimize, TFileInfo* info,
+                  TSubset* bset, int d, int L, int R, int generalized, int flags);
+
+  /// Improves a first subset (`initMode`, an ombrel::OscillatingInit) by swinging to smaller and
+  /// larger sizes and back. The three deltas limit the depth of each type of swing; with
+  /// `relativeValues` they are percentages of max(d, features - d). `innerDelta` is the delta of
+  /// floating swings. A `strict` search returns only from a swing that set a record.
+  ///
+  /// Random starts are repeated until `repeatLimit` in a row have brought nothing. A positive
+  /// `timeLimit`, in seconds, cuts each run short once it has a subset; the status is then kOk.
+  int OscillingSearch(int crit, TDataStructure* ds, int multiclassRule, int minimize,
+                      TFileInfo* info, TSubset* bset, int d, int sequentialDelta, int floatingDelta,
+                      int exhaustiveDelta, int innerDelta, int relativeValues, int strict,
+                      int initMode, int repeatLimit, long timeLimit, int flags);
+
+  /// A floating search, backward if `rmax` is negative, that repeats a fruitless step with more
+  /// features: up to |rmax| within `b` sizes of `d`, and one less for each size further away.
+  /// `stepType` is an ombrel::StepType. `relativeValues` applies to `rmax` and `b`; that and the
+  /// other arguments are as in FloatSearch and OscillingSearch.
+  int AdaptiveFloatSearch(int crit, TDataStructure* ds, int multiclassRule, int minimize,
+                          TFileInfo* info, TSubset* bset, int d, int delta, int rmax, int b,
+                          int stepType, int innerDelta, int relativeValues, long timeLimit,
+                          int flags);
+
+  /// Finds the best subset, if removing a feature never raises the value that is maximised. `d`
+  /// must be below the number of features. An unknown `method` runs as kImprovedBranchBound.
+  ///
+  /// The methods that predict learn by `pred`, an ombrel::PredictionMode. They predict a feature's
+  /// fall once they have seen it `reliability` times, and multiply it by `sensitivity` to test it
+  /// against the bound. A positive `fatigue` makes averages forget. If they see the criterion grow
+  /// by a removal, they return kNotMonotonic and leave `bset` as it was.
+  int BranchBound(int crit, int pred, TDataStructure* ds, int multiclassRule, int minimize,
+                  TFileInfo* info, TSubset* bset, int d, int method, double sensitivity,
+                  int reliability, int fatigue, int reserved, int flags);
+
+  /// BranchBound for the Bhattacharyya distance, whatever `crit` is, which updates a node's value
+  /// from its parent's. It needs two classes, kPredictAverage, and a value for the full set
+  /// (kSingularMatrix otherwise). `method` includes kRecursiveMethodOffset.
+  int BranchBoundRBhatt(int crit, int pred, TDataStructure* ds, int multiclassRule, int minimize,
+                        TFileInfo* info, TSubset* bset, int d, int method, double sensitivity,
+                        int reliability, int fatigue, int reserved, int flags);
+
+  /// Checks `n` feature marks: 2 if one lies outside -3 to 3, else 1 unless exactly `size` of them
+  /// are positive, else 0.
+  int DEBUGinvalidbin(const int* bin, int n, int size);
 
   // ---- Mixtures --------------------------------------------------------------------------------
 

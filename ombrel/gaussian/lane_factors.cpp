@@ -14,8 +14,6 @@ namespace {
 
 using LaneBits = std::int64_t __attribute__((vector_size(sizeof(LaneVector))));
 
-constexpr long RowStart(long row) { return row * (row + 1) / 2; }
-
 /// Copies the chosen entries of every lane's matrix into the triangle.
 OMBREL_VECTOR_CLONES
 void Gather(LaneCell* __restrict cell, const PerLane<MatrixBlend>& m, const FeatureChoice& choice) {
@@ -121,6 +119,18 @@ PerLane<double> SolveAndSquare(const LaneCell* triangle, const LaneCell* inverse
   return {sum[0], sum[1], sum[2], sum[3]};
 }
 
+OMBREL_VECTOR_CLONES
+void SolveInPlace(const LaneCell* triangle, const LaneCell* inversePivots, LaneCell* __restrict b,
+                  long n) {
+  for (long i = 0; i < n; ++i) {
+    for (long k = 0; k < i; ++k) b[i].v -= triangle[RowStart(i) + k].v * b[k].v;
+  }
+  for (long i = 0; i < n; ++i) b[i].v *= inversePivots[i].v;
+  for (long i = n - 1; i > 0; --i) {
+    for (long k = 0; k < i; ++k) b[k].v -= triangle[RowStart(i) + k].v * b[i].v;
+  }
+}
+
 /// With M = L D L' and N = K E K', trace(M^-1 N) is the sum of X(i,j)^2 E(j) / D(i) for X = L^-1 K.
 /// `x` comes in as the triangle of K and E, and its K is replaced by X.
 OMBREL_VECTOR_CLONES
@@ -163,6 +173,10 @@ PerLane<double> LaneFactors::QuadraticForms(const PerLane<const double*>& x,
                                             const FeatureChoice& choice) {
   return SolveAndSquare(triangle_.data(), inversePivots_.data(), solution_.data(), x, y,
                         choice.subset);
+}
+
+void LaneFactors::Solve(LaneCell* b) const {
+  SolveInPlace(triangle_.data(), inversePivots_.data(), b, size_);
 }
 
 PerLane<double> LaneFactors::ExcessTraces(const PerLane<LaneRef>& partners,

@@ -23,6 +23,9 @@ struct alignas(sizeof(LaneVector)) LaneCell {
   LaneVector v;
 };
 
+/// Where a row starts in a lower triangle that is stored row by row.
+constexpr long RowStart(long row) { return row * (row + 1) / 2; }
+
 /// The symmetric matrix a A + b B, of which only the upper triangle is read.
 struct MatrixBlend {
   const double* A = nullptr;
@@ -50,6 +53,9 @@ class LaneFactors {
   /// d' M^-1 d for d = x - y, where x and y are vectors over all features.
   PerLane<double> QuadraticForms(const PerLane<const double*>& x, const PerLane<const double*>& y,
                                  const FeatureChoice& choice);
+
+  /// Replaces `b`, which has a cell for each chosen feature, by M^-1 b.
+  void Solve(LaneCell* b) const;
 
   /// One matrix of another factorisation of the same size, or of this one.
   struct LaneRef {
