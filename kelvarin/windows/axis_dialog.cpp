@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <QScreen>
+
 #include <kelvarin/placebo.h>
 #include <kelvarin/windows/axis_dialog.h>
 #include <platform/gui/windows.h>
@@ -24,10 +26,13 @@ void AGraphSelect::InitOnCreate() {
   }
   combo_2->setCurrentIndex(std::min(1, combo_2->count() - 1));
 
-  // Above the progress dialog rather than on it.
-  const QRect below = parentWidget()->frameGeometry();
-  const QSize size = sizeHint() + (below.size() - parentWidget()->size());
-  move(below.center().x() - size.width() / 2, std::max(0, below.top() - size.height()));
+  // Not on the progress dialog, and to the left, since the desktops have the graph on the right.
+  const QRect progress = parentWidget()->frameGeometry();
+  const QRect area = screen()->availableGeometry();
+  const int height = sizeHint().height() + progress.height() - parentWidget()->height();
+  const bool fitsAbove = progress.top() - height >= area.top();
+  move(std::max(area.left(), progress.left() - sizeHint().width() * 2 / 3),
+       fitsAbove ? progress.top() - height : progress.bottom() + 1);
 }
 
 void AGraphSelect::done(int returnValue) {

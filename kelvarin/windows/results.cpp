@@ -111,6 +111,7 @@ void Results::cb_l_Click() {
 
   ClearTable();
   gui::SetText(textb_1, table->title);
+  textb_1->setCursorPosition(0);
   grid_1->ReplaceCells(std::move(table->cells));
   tableSaved = true;
 }

@@ -6,9 +6,6 @@
 #include <ombrel/vector_clones.h>
 #include <platform/core/memory.h>
 
-// The helpers of the cloned functions must be inlined into them to be compiled for AVX2 as well.
-#define OMBREL_INLINE [[gnu::always_inline]] inline
-
 namespace ombrel {
 namespace {
 
@@ -39,18 +36,25 @@ void Gather(LaneCell* __restrict cell, const PerLane<MatrixBlend>& m, const Feat
 /// Eliminates the earlier columns from column j of `kRows` rows, the first of them row i. Several
 /// rows at once give the processor independent sums to work on.
 template <int kRows>
-OMBREL_INLINE void ReduceRows(LaneCell* triangle, long i, long j) {
+[[gnu::always_inline]] inline void ReduceRows(LaneCell* triangle, long i, long j) {
   const LaneCell* pivotRow = triangle + RowStart(j);
-  std::array<LaneCell*, kRows> rows;
+  std::array<LaneCell*, kRows> rows{triangle + RowStart(i)};
+  for (int r = 1; r < kRows; ++r) rows[r] = rows[r - 1] + i + r;
   std::array<LaneCell, kRows> sums;
-  for (int r = 0; r < kRows; ++r) {
-    rows[r] = triangle + RowStart(i + r);
-    sums[r].v = rows[r][j].v;
-  }
+  for (int r = 0; r < kRows; ++r) sums[r].v = rows[r][j].v;
   for (long k = 0; k < j; ++k) {
     for (int r = 0; r < kRows; ++r) sums[r].v -= rows[r][k].v * pivotRow[k].v;
   }
   for (int r = 0; r < kRows; ++r) rows[r][j].v = sums[r].v;
+}
+
+/// Most of a search's time is spent here. As a function of its own it has all registers to itself.
+[[gnu::noinline]] OMBREL_VECTOR_CLONES void ReduceColumn(LaneCell* triangle, long j, long n) {
+  long i = j + 1;
+  for (; i + 4 <= n; i += 4) ReduceRows<4>(triangle, i, j);
+  if (n - i == 3) ReduceRows<3>(triangle, i, j);
+  if (n - i == 2) ReduceRows<2>(triangle, i, j);
+  if (n - i == 1) ReduceRows<1>(triangle, i, j);
 }
 
 /// Rows below the current column hold L D. A row is turned into L when its own column comes.
@@ -82,11 +86,7 @@ void Eliminate(LaneCell* triangle, LaneCell* inversePivots, long n, PerLane<bool
     mantissa =
         reinterpret_cast<LaneVector>((product & kFractionMask) | (kExponentBias << kFractionBits));
 
-    long i = j + 1;
-    for (; i + 4 <= n; i += 4) ReduceRows<4>(triangle, i, j);
-    if (n - i == 3) ReduceRows<3>(triangle, i, j);
-    if (n - i == 2) ReduceRows<2>(triangle, i, j);
-    if (n - i == 1) ReduceRows<1>(triangle, i, j);
+    if (j > 0) ReduceColumn(triangle, j, n);
   }
 
   for (int lane = 0; lane < kLanes; ++lane) {
