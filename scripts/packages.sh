@@ -3,7 +3,8 @@
 
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev libgmock-dev locales xvfb xauth xdotool openbox emf2svg)
-LINT_PACKAGES=(git clang-format)
+FUZZ_PACKAGES=(clang libclang-rt-dev)
+LINT_PACKAGES=(git clang-format clang-tidy)
 BENCH_PACKAGES=(libbenchmark-dev libeigen3-dev python3-sklearn libopenblas0-pthread)
 
 # Installs those of the named packages that are missing. Without apt it can only name them.

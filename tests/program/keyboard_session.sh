@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Starts the real program under a window manager and takes the main road from the keyboard.
+#
+#   keyboard_session.sh PROGRAM EXAMPLES    on an X display of its own
+set -euo pipefail
+program=$1
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
+cp "$2/wdbc.trn" "$folder"
+cd "$folder"
+export HOME=$folder XDG_CONFIG_HOME=$folder XDG_RUNTIME_DIR=$folder QT_QPA_PLATFORM=xcb
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORMTHEME=none ASAN_OPTIONS=detect_leaks=0
+
+wait_for() {
+  local deadline=$((SECONDS + 60))
+  until "$@" 2>/dev/null; do
+    if ((SECONDS > deadline)); then
+      echo "gave up waiting for: $* (active: $(xdotool getactivewindow getwindowname))" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+}
+
+is_active() { [ "$(xdotool getwindowfocus getwindowname)" = "$1" ]; }
+
+# press TITLE KEY...: the keys go to the window of that title, once it has the focus.
+press() {
+  wait_for is_active "$1"
+  xdotool key --delay 80 "${@:2}"
+}
+
+choose_file() {
+  wait_for is_active "$1"
+  xdotool type "$2"
+  xdotool key Return
+}
+
+openbox --startup "touch managed" 2>/dev/null &
+wait_for test -e managed
+"$program" &
+kelvarin=$!
+
+press Kelvarin ctrl+o
+choose_file Open wdbc.trn
+press Kelvarin alt+f e
+press "DST Estimation" Return
+
+# Leaving asks about the model; Enter is Yes.
+press Kelvarin alt+f x
+press Exit Return
+choose_file "Save As" model
+
+status=0
+wait "$kelvarin" || status=$?
+[ "$status" -eq 1 ] || { echo "exit code $status" >&2; exit 1; }
+grep -qx $'#features\t30' model.dst
