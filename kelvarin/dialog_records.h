@@ -25,9 +25,29 @@ struct FDXProgress : WObject {
 
 /// The record of all five method dialogs. Each binds only its own fields.
 struct FDXSubsetSearch : WObject {
+  enum CriterionKind { kMeasure = 1, kClassifier, kExternal };
+  enum Direction { kForward = 1, kBackward };
+  enum Generalized { kBasicSteps = 1, kGeneralizedSteps };
+  enum SizeMode { kSingleSize = 1, kSizeRange };
+  enum FloatingAlgorithm { kClassical = 1, kGeneralized, kAdaptive };
+  enum OptimalAlgorithm {
+    kExhaustive = 1,
+    kFullSort,
+    kPartialSort,
+    kNoSort,
+    kDelayed,
+    kPartialPrediction,
+    kPartialFast,
+    kFast,
+    kNoSortWithLast,
+  };
+  /// The last one is only for `innerDeltaMode`.
+  enum DeltaMode { kNoDelta = 1, kAbsoluteDelta, kAveragingDelta, kMaximizingDelta, kSwingDelta };
+  enum InitMode { kRandom = 1, kSfs, kSffs, kGivenSubset, kIndividuallyBest };
+
   placebo* kernelObject = nullptr;
   int criterionKind = 0;
-  int criterionIndex = 0;  ///< the selected item of the criterion list
+  int criterionIndex = 0;  ///< into OfferedMeasures
   int minimize = 0;
   WString externalCommand;
   bool externalCommandModified = false;
@@ -38,8 +58,9 @@ struct FDXSubsetSearch : WObject {
   int subsetSize = 0;
   int sizeFrom = 0;
   int sizeTo = 0;
+  int dimensionality = 0;  ///< the features to choose from; typed, for an external criterion
   WString infoText;
-  int multiclassRule = 0;
+  int multiclassRule = 0;  ///< an ombrel::MulticlassRule
   int resultsToBuffer = 0;
   int bufferIndex = 0;  ///< the row of the results table
   int plusL = 0;
@@ -47,13 +68,13 @@ struct FDXSubsetSearch : WObject {
   int adaptiveRmax = 0;
   int adaptiveB = 0;
   int algorithm = 0;
-  int predictionMechanism = 0;
+  int predictionMechanism = 0;  ///< an ombrel::PredictionMode
   int deltaMode = 0;
   int absoluteDelta = 0;
   int sequentialDelta = 0;
   int floatingDelta = 0;
   int exhaustiveDelta = 0;
-  int adaptiveGeneralization = 0;
+  int adaptiveGeneralization = 0;  ///< an ombrel::StepType
   int innerDeltaMode = 0;
   int innerDelta = 0;
   int relativeValues = 0;
@@ -71,8 +92,14 @@ struct FDXSubsetSearch : WObject {
   int repeatCycles = 0;
 };
 
+/// Which patterns of every class are used.
+enum DataPart { kFullData = 1, kFirstHalfData, kSecondHalfData, kTypedIntervals };
+
 /// The record of both classifier dialogs.
 struct FDXClassify : WObject {
+  enum Purpose { kTestErrorRate = 1, kClassifyUnknown };
+  enum TestSource { kCurrentFile = 1, kOtherFile };
+
   placebo* kernelObject = nullptr;
   int purpose = 0;
   int testSource = 0;
@@ -89,10 +116,14 @@ struct FDXClassify : WObject {
 };
 
 struct FDXAprox : WObject {
+  enum InitMethod { kRandom = 1, kSunflower, kDogsAndRabbits, kDimensionCut };
+  enum ProcedureKind { kByApproximation = 1, kByDivergence };
+  enum RunMode { kSingleRun = 1, kInvestigation };
+
   placebo* kernelObject = nullptr;
   WString infoText;
   int dataPart = 0;
-  int initMethod = 0;  ///< an ombrel::MixtureInit plus 1
+  int initMethod = 0;
   int procedureKind = 0;
   double convergenceLimit = 0;  ///< in percent
   int runMode = 0;

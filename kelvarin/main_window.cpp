@@ -6,6 +6,9 @@
 #include <kelvarin/document_texts.h>
 #include <kelvarin/documents.h>
 #include <kelvarin/main_window.h>
+#include <kelvarin/procedures/approximation.h>
+#include <kelvarin/procedures/classification.h>
+#include <kelvarin/procedures/search.h>
 #include <kelvarin/questions.h>
 #include <kelvarin/tools/estimate_dst.h>
 #include <kelvarin/user_events.h>
@@ -67,6 +70,15 @@ void Form1::WireEvents() {
   on(MenuMixtureEstimation, &Form1::MenuMixtureEstimation_Click);
   on(MenuExit, &Form1::MenuExit_Click);
 
+  on(MenuSFSOrSBS, &Form1::MenuSFSOrSBS_Click);
+  on(MenuPlusLMinusR, &Form1::MenuPlusLMinusR_Click);
+  on(MenuFloatingSearch, &Form1::MenuFloatingSearch_Click);
+  on(MenuOscillatingSearch, &Form1::MenuOscillatingSearch_Click);
+  on(MenuOptimalSearch, &Form1::MenuOptimalSearch_Click);
+  on(MenuApproximationMethods, &Form1::MenuApproximationMethods_Click);
+  on(MenuPseudoBayes, &Form1::MenuPseudoBayes_Click);
+  on(MenuGaussian, &Form1::MenuGaussian_Click);
+
   on(MenuCompleteDesktop, [this] { desktop_->Arrange(DesktopKind::kComplete); });
   on(MenuResultsDesktop, [this] { desktop_->Arrange(DesktopKind::kResults); });
   on(MenuApproxDesktop, [this] { desktop_->Arrange(DesktopKind::kApproximation); });
@@ -90,6 +102,8 @@ void Form1::Form1_UserEvent(int number) {
       return desktop_->SetVisible(kResultsPane, false);
     case GraphHiddenEvent:
       return desktop_->SetVisible(kGraphPane, false);
+    case SelectTestDataEvent:
+      return SelectTestData(*this);
     case ClearApproxGraphEvent:
       return kernelObject->AproxClearScreen();
     case DSTChangedEvent:
@@ -141,6 +155,15 @@ void Form1::MenuMixtureEstimation_Click() {
   FDXKernelPointer record(kernelObject.get());
   if (RequireTrainingData(this, *kernelObject)) estimateDSTDialog->Create(this, &record);
 }
+
+void Form1::MenuSFSOrSBS_Click() { LaunchSequentialSearch(*this, searchParams); }
+void Form1::MenuPlusLMinusR_Click() { LaunchPlusLMinusR(*this, searchParams); }
+void Form1::MenuFloatingSearch_Click() { LaunchFloatingSearch(*this, searchParams); }
+void Form1::MenuOscillatingSearch_Click() { LaunchOscillatingSearch(*this, searchParams); }
+void Form1::MenuOptimalSearch_Click() { LaunchOptimalSearch(*this, searchParams); }
+void Form1::MenuApproximationMethods_Click() { LaunchApproximation(*this, aproxParams); }
+void Form1::MenuPseudoBayes_Click() { LaunchPseudoBayes(*this, classifyParams); }
+void Form1::MenuGaussian_Click() { LaunchGaussian(*this, classifyParams); }
 
 void Form1::MenuOptions_Click() { EditOptions(this, *kernelObject); }
 void Form1::MenuAbout_Click() { AboutBox().Create(this); }

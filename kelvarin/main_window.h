@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <kelvarin/placebo.h>
+#include <kelvarin/procedures/parameter_blocks.h>
 #include <kelvarin/ui_ID_Form1.h>
 
 class Desktop;
@@ -50,6 +51,15 @@ class Form1 : public QMainWindow, private Ui::__Form1_Base {
   void MenuMixtureEstimation_Click();
   void MenuExit_Click();
 
+  void MenuSFSOrSBS_Click();
+  void MenuPlusLMinusR_Click();
+  void MenuFloatingSearch_Click();
+  void MenuOscillatingSearch_Click();
+  void MenuOptimalSearch_Click();
+  void MenuApproximationMethods_Click();
+  void MenuPseudoBayes_Click();
+  void MenuGaussian_Click();
+
   void MenuOptions_Click();
   void MenuAbout_Click();
 
@@ -59,6 +69,9 @@ class Form1 : public QMainWindow, private Ui::__Form1_Base {
   std::unique_ptr<Form_AGraph> graphWindow;
   std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<placebo> kernelObject;
+  ThreadStartParams searchParams;
+  ThreadStartClassify classifyParams;
+  ThreadStartAprox aproxParams;
 
   // Most dialogs live for one command. These keep something between commands.
   std::unique_ptr<EstimateDST> estimateDSTDialog;

@@ -9,7 +9,7 @@ void ShowKernelError(QWidget* owner, kernel& k, int status, const WString& title
 }
 
 bool RequireTrainingData(QWidget* owner, const kernel& k) {
-  if (k.dataInfo.valid == 0) gui::ShowError(owner, "No data available. Open a TRN file first.");
+  if (k.dataInfo.valid == 0) gui::ShowError(owner, kNoTrainingData);
   return k.dataInfo.valid != 0;
 }
 

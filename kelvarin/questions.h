@@ -12,6 +12,8 @@
 inline constexpr gui::FileFilter kTrnFiles{"Data files (*.TRN)", "*.trn"};
 inline constexpr gui::FileFilter kAllFiles{"All files (*.*)", "*.*"};
 
+inline constexpr const char* kNoTrainingData = "No data available. Open a TRN file first.";
+
 /// Has the kernel print the error line of `status`, and shows that line in a box.
 void ShowKernelError(QWidget* owner, kernel& k, int status, const WString& title = "Error");
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,7 +30,8 @@ void DataExchange::Bind(QComboBox* list, int& field) {
 }
 
 void DataExchange::Bind(QSpinBox* upDown, int& field) {
-  upDown->setValue(field);
+  // One that wraps around would jump to the opposite end.
+  upDown->setValue(std::clamp(field, upDown->minimum(), upDown->maximum()));
   readers_.emplace_back([upDown, &field] {
     upDown->interpretText();
     field = upDown->value();

@@ -52,6 +52,11 @@ class WFormDialog : public WDialog, protected Base {
     return true;
   }
 
+  /// Create, for a dialog that waits. Returns whether it ended with OK.
+  bool Confirm(QWidget* parent, Record* record) {
+    return Create(parent, record) && GetReturnValue() != 0;
+  }
+
   /// Resets the fields that the dialog binds.
   virtual void ResetFDXData(Record* /*record*/) {}
 
