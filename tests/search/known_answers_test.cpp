@@ -1,3 +1,6 @@
+#include <future>
+#include <utility>
+
 #include <tests/search/search_fixture.h>
 
 namespace {
@@ -31,6 +34,63 @@ TEST_F(KnownAnswers, StepwiseSearches) {
   Expect({.method = 5, .d = 10, .sequentialDelta = 2, .strict = 1}, best10, 4.99611555337, 311);
   Expect({.method = 6, .d = 10, .r = 2, .generalized = 1, .floatingDelta = kSequentialSteps},
          best10, 4.99611555337, 1784);
+}
+
+// Any slip in a schedule, in the order of candidates or in a prediction changes the count. These
+// come from a separate implementation of the methods.
+TEST_F(KnownAnswers, EvaluationCounts) {
+  const std::pair<Request, long> cases[] = {
+      {{.method = 4, .d = 13, .r = -1, .delta = -1}, 999},
+      {{.method = 4, .d = 13, .r = -1, .delta = -2}, 1061},
+      {{.method = 4, .d = 13, .r = 1, .delta = -1}, 969},
+      {{.method = 4, .d = 13, .r = 2, .delta = 3}, 2364},
+      {{.method = 4, .d = 13, .r = -2, .delta = 1}, 2841},
+      {{.method = 7, .d = 13, .r = 2, .delta = 5}, 622},
+      {{.method = 7, .d = 5, .r = 2, .delta = 1, .generalized = 1}, 1579},
+      {{.method = 5, .d = 7, .sequentialDelta = 4, .initMode = 1}, 754},
+      {{.method = 5, .d = 7, .sequentialDelta = 3, .strict = 1, .initMode = 2}, 1837},
+      {{.method = 5, .d = 7, .sequentialDelta = 2, .initMode = 0, .repeatLimit = 2}, 1091},
+      {{.method = 5, .d = 7, .floatingDelta = 4}, 5415},
+      {{.method = 5, .d = 7, .sequentialDelta = 1, .floatingDelta = 3, .innerDelta = -3}, 1578},
+      {{.method = 5, .d = 7, .floatingDelta = 2, .exhaustiveDelta = 2, .innerDelta = -1}, 1143},
+      {{.method = 6, .d = 13, .r = 4, .delta = -1, .generalized = 2, .floatingDelta = 1}, 1176},
+      {{.method = 6, .d = 13, .r = -3, .delta = -2, .floatingDelta = 1}, 1152},
+      {{.method = 6, .d = 13, .r = 4, .delta = 3, .generalized = 1, .floatingDelta = 2}, 3909},
+      {{.method = 6,
+        .d = 13,
+        .r = -3,
+        .delta = 2,
+        .generalized = 1,
+        .floatingDelta = 2,
+        .innerDelta = 1},
+       1414},
+      {{.method = 6, .d = 13, .r = 2, .delta = 2, .generalized = 1, .floatingDelta = 3}, 1270},
+      {{.method = 101, .d = 26}, 663},
+      {{.method = 102, .d = 26}, 2628},
+      {{.method = 103, .d = 26}, 2858},
+      {{.method = 104, .d = 26}, 27406},
+      {{.method = 105, .d = 26}, 602},
+      {{.method = 108, .d = 26}, 2642},
+      {{.method = 109, .d = 26}, 660},
+      {{.method = 107, .d = 24, .pred = 2, .reliability = 2}, 3260},
+      {{.method = 107, .d = 24, .pred = 3, .reliability = 2}, 3875},
+      {{.method = 107, .d = 24, .pred = 4, .reliability = 2}, 3730},
+      {{.method = 107, .d = 24, .pred = 5, .reliability = 2}, 3084},
+      {{.method = 107, .d = 24, .pred = 6, .reliability = 2}, 3055},
+      {{.method = 107, .d = 24, .pred = 7}, 30590},
+      {{.method = 107, .d = 24, .pred = 8}, 3024},
+      {{.method = 107, .d = 24, .sensitivity = 2500}, 3314},
+      {{.method = 109, .d = 24, .pred = 2}, 3949},
+      {{.method = 109, .d = 24, .pred = 7}, 5569},
+      {{.method = 205, .d = 24}, 3045},
+      {{.method = 209, .d = 24}, 3841},
+  };
+  const auto search = [this](const Request& request) { return Search(request); };
+  for (const auto& [request, enumerations] : cases) {
+    // On a new thread the random numbers start afresh.
+    EXPECT_EQ(std::async(std::launch::async, search, request).get(), kOk) << request;
+    EXPECT_EQ(result.enumerations, enumerations) << request;
+  }
 }
 
 // The recursive methods walk the same tree, so they have the same counts.

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include <tests/search/search_fixture.h>
@@ -131,6 +133,34 @@ TEST_F(Properties, OscillatingSearchEndsWithAValidSubset) {
   ExpectValidResults(requests, {kBadDelta, kTooFewFeatures, kBadInitialSubset, kNoInitialSubset});
 }
 
+TEST_F(Properties, CandidatesComeInColexicographicOrderAndTheFirstOfEqualsWins) {
+  UseScript(4, "echo 1; printf '%s ' $mask >> asked");
+  const std::tuple<Request, std::string, test::Subset> cases[] = {
+      {{.method = kExhaustiveSearch, .d = 2}, "1100 1010 0110 1001 0101 0011 ", {0, 1}},
+      {{.method = kSequentialSearch, .d = 1, .r = -2},
+       "0011 0101 1001 0110 1010 1100 0001 0010 ",
+       {3}},
+      {{.method = kImprovedBranchBound, .d = 2},
+       "1111 0111 1011 1101 1110 1100 1001 1010 0011 0101 0110 ",
+       {0, 1}}};
+  for (auto [request, asked, subset] : cases) {
+    request.crit = kExternalCriterion;
+    test::WriteFile("asked", "");
+    ASSERT_EQ(Search(request), kOk);
+    EXPECT_EQ(test::ReadFile("asked"), asked);
+    EXPECT_EQ(Result(), subset);
+  }
+}
+
+// Removing a worthless feature changes nothing, which rounding must not turn into a gain.
+TEST_F(Properties, RecursiveUpdatesStayMonotonic) {
+  Use({8, {}});
+  TDataStructure& ds = k.dataStructure;
+  std::copy_n(ds.mean, 8, ds.mean + 8);
+  std::transform(ds.cov, ds.cov + 64, ds.cov + 64, [](double x) { return x * (1 + 1e-15); });
+  for (const int method : {205, 207, 209}) EXPECT_EQ(Search({.method = method, .d = 3}), kOk);
+}
+
 TEST_F(Properties, ASubsetWithoutAValueLosesInBothDirections) {
   UseWeights({-1, 4, 1, 8, 2, 16});
   SetInitialSubset({0, 1});
@@ -150,6 +180,13 @@ TEST_F(Properties, ASubsetWithoutAValueLosesInBothDirections) {
       EXPECT_EQ(Result(), minimize ? test::Subset({2, 4}) : test::Subset({3, 5})) << request;
     }
   }
+}
+
+TEST_F(Properties, FeatureMarksAreChecked) {
+  const int marks[] = {1, 0, -3, 3, -4};
+  EXPECT_EQ(k.DEBUGinvalidbin(marks, 4, 2), 0);
+  EXPECT_EQ(k.DEBUGinvalidbin(marks, 4, 3), 1);
+  EXPECT_EQ(k.DEBUGinvalidbin(marks, 5, 2), 2);
 }
 
 }  // namespace

@@ -1,8 +1,22 @@
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
-#include <platform/core/random.h>
 #include <tests/search/search_fixture.h>
+
+namespace {
+
+std::time_t calendarTime = 1'000'000'000;
+int secondsPerReading = 0;
+
+}  // namespace
+
+// Takes the place of the C library's function, for the shared library too.
+extern "C" [[gnu::visibility("default")]] std::time_t time(std::time_t* out) noexcept {
+  calendarTime += secondsPerReading;
+  if (out != nullptr) *out = calendarTime;
+  return calendarTime;
+}
 
 namespace test {
 namespace {
@@ -30,7 +44,9 @@ std::vector<int> BranchBoundMethods() {
   return {100, 101, 102, 103, 104, 105, 107, 108, 109, 200, 201, 202, 203, 204, 205, 207, 208, 209};
 }
 
-SearchFixture::SearchFixture() { platform::SeedRandom(1); }
+SearchFixture::SearchFixture() { SetSecondsPerClockReading(0); }
+
+void SearchFixture::SetSecondsPerClockReading(int seconds) { secondsPerReading = seconds; }
 
 int SearchFixture::Search(const Request& q) {
   k.console.clear();

@@ -43,12 +43,12 @@ std::ostream& operator<<(std::ostream& out, const Request& request);
 /// The codes of both families.
 std::vector<int> BranchBoundMethods();
 
-/// A kernel with a model, in a scratch folder. Random numbers start afresh.
+/// A kernel with a model, in a scratch folder. The calendar clock stands still, so no search polls.
 class SearchFixture : public testing::Test {
  protected:
   SearchFixture();
 
-  /// Clears the console first.
+  /// Clears the console and the recorded percentages first.
   int Search(const Request& request);
 
   Subset Result() const { return {result.featureset, result.featureset + result.size}; }
@@ -68,6 +68,9 @@ class SearchFixture : public testing::Test {
   void UseScript(int features, const std::string& commands);
 
   void SetInitialSubset(const Subset& subset);
+
+  /// From now on the calendar clock advances by this much whenever it is read.
+  static void SetSecondsPerClockReading(int seconds);
 
   ScratchFolder folder;
   TestKernel k;
