@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <kelvarin/criterion_names.h>
 #include <kelvarin/dialogs/common_controls.h>
 #include <kelvarin/dialogs/criterion_group.h>
 #include <kelvarin/questions.h>
@@ -17,8 +18,7 @@ constexpr int kLongestCallingSequence = (ombrel::kPathCapacity - 1) / 3;
 
 CriterionGroup::CriterionGroup(QWidget* parent) : QGroupBox(parent) {
   setupUi(this);
-  combo_1->addItems({"weighted sum", "average", "max. lowest", "max. weighted lowest",
-                     "weigh.sum + weigh.lowest", "average + lowest"});
+  for (const char* rule : kMulticlassRuleNames) combo_1->addItem(rule);
   textb_1->setMaxLength(kLongestCallingSequence);
   EnableWhile(optb_1, {combo_1, combo_2});
   EnableWhile(optb_6, {cb_1, textb_1});

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <kelvarin/placebo.h>
 #include <kelvarin/windows/axis_dialog.h>
@@ -51,6 +54,12 @@ void AGraphSelect::Answer(bool goOn) {
 
 void AskForAxes(QWidget* mainWindow, placebo& k) {
   QWidget* progress = QApplication::activeModalWidget();
+  // A quick worker asks before the progress dialog has appeared, which would then cover the
+  // question and take the keyboard from it.
+  if (progress != nullptr && !progress->windowHandle()->isExposed()) {
+    constexpr std::chrono::milliseconds kPause(20);
+    return QTimer::singleShot(kPause, mainWindow, [mainWindow, &k] { AskForAxes(mainWindow, k); });
+  }
   FDXKernelPointer record(&k);
   AGraphSelect().Create(progress != nullptr ? progress : mainWindow, &record);
 }
