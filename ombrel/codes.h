@@ -77,6 +77,16 @@ enum LocateMode : int {
   kCommonCovariance = 2,
 };
 
+/// What kernel::Manipulate does. The last three take two sources.
+enum Manipulation : int {
+  kSelectClasses = 1,
+  kSelectIntervals = 2,
+  kSelectFeatures = 3,
+  kMergeClasses = 4,
+  kAppendClasses = 5,  ///< classes of the second source to classes of the first
+  kMergeFeatures = 6,
+};
+
 enum CriterionCode : int {
   kBhattacharyya = 1,
   kMahalanobis = 2,

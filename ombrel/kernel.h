@@ -99,6 +99,9 @@ class __attribute__((visibility("default"))) kernel : public WObject {
   int GetDataRanges(TFileInfo* info, int mode);
 
   /// Derives the TRN file `target` from one or two sources, in a dialogue on the console.
+  /// `operation` is an ombrel::Manipulation; any other makes an empty file. After each item of a
+  /// list that is scanned item by item, a line feed on the standard input ends the list. A failure
+  /// leaves an older target as it was.
   int Manipulate(TFileInfo* source1, TFileInfo* source2, char* target, int operation);
 
   /// Writes the DST file `ds->fileName`. A failure leaves an older file as it was.
