@@ -101,7 +101,7 @@ struct TAStruct {
   int divergenceDone = 0;         ///< the divergence method has made its one reselection
   double* roz = nullptr;          ///< D pairs (minimum, maximum) over the training patterns
   double* vzorek = nullptr;       ///< D values of scratch: one pattern
-  double* vzorkom = nullptr;      ///< K x D values of scratch: a sum per component and feature
+  double* vzorkom = nullptr;      ///< K x D values of scratch
   double* pv = nullptr;           ///< K x n posterior weights of one class's n patterns
   double* par0 = nullptr;         ///< D pairs (mean, standard deviation) of the background
   double* Q = nullptr;            ///< D feature scores of the last reselection

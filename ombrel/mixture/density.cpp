@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -10,9 +11,24 @@
 namespace ombrel {
 namespace {
 
-OMBREL_VECTOR_CLONES void AddSquares(double* __restrict sums, std::span<const double> values,
-                                     double centre, double scale) {
-  for (std::size_t i = 0; i < values.size(); ++i) sums[i] += Square((values[i] - centre) * scale);
+struct ScaledFeature {
+  const double* values;
+  double centre;
+  double scale;
+};
+
+/// Several features at a time, so that the sums are loaded and stored less often.
+constexpr std::size_t kFeaturesPerSweep = 4;
+using Sweep = std::array<ScaledFeature, kFeaturesPerSweep>;
+
+OMBREL_VECTOR_CLONES void AddSquares(double* __restrict sums, long count, const Sweep& sweep) {
+  for (long i = 0; i < count; ++i) {
+    double sum = sums[i];
+    for (const ScaledFeature& feature : sweep) {
+      sum += Square((feature.values[i] - feature.centre) * feature.scale);
+    }
+    sums[i] = sum;
+  }
 }
 
 }  // namespace
@@ -24,8 +40,6 @@ std::vector<int> FeaturesWhere(bool selected, const int* flags, int features) {
   }
   return found;
 }
-
-double ScaledDensity::Log() const { return std::log(factor) + exponent; }
 
 MixtureDensity::MixtureDensity(const Mixture& mixture, std::vector<int> features)
     : features_(std::move(features)),
@@ -57,11 +71,19 @@ ScaledDensity MixtureDensity::At(std::span<const double> pattern) {
 
 void MixtureDensity::MeasureDistances(const Patterns& patterns) {
   distances_.assign(weights_.size() * patterns.count, 0);
-  for (std::size_t j = 0; j < features_.size(); ++j) {
-    for (std::size_t k = 0; k < weights_.size(); ++k) {
-      const Axis& axis = axes_[k * features_.size() + j];
-      AddSquares(&distances_[k * patterns.count], patterns.Feature(features_[j]), axis.mean,
-                 axis.inverseDeviation);
+  const long components = std::ssize(weights_);
+  for (std::size_t first = 0; first < features_.size(); first += kFeaturesPerSweep) {
+    const std::size_t end = std::min(first + kFeaturesPerSweep, features_.size());
+    for (long k = 0; k < components; ++k) {
+      Sweep sweep;
+      sweep.fill({patterns.values, 0, 0});  // adds nothing
+      for (std::size_t j = first; j < end; ++j) {
+        const Axis& axis = axes_[k * features_.size() + j];
+        sweep[j - first] = {patterns.Feature(features_[j]).data(), axis.mean,
+                            axis.inverseDeviation};
+        patterns.Prefetch(features_[j], k, components);
+      }
+      AddSquares(&distances_[k * patterns.count], patterns.count, sweep);
     }
   }
 }

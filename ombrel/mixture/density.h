@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -16,7 +17,15 @@ struct ScaledDensity {
   double factor;
   double exponent;
 
-  double Log() const;
+  double Log() const { return std::log(factor) + exponent; }
+
+  /// Takes a logarithm only now and then, while the factor still has room for a tiny weight.
+  void operator*=(const ScaledDensity& other) {
+    constexpr double kLeastFactor = 1e-7;
+    factor *= other.factor;
+    exponent += other.exponent;
+    if (factor < kLeastFactor) *this = {1, Log()};
+  }
 };
 
 /// The density of a mixture in some of its features, without the factor 1 / sqrt(2 pi) of each.

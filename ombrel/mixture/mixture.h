@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 // Views that give the flat arrays of the mixture records their shape. They own nothing.
@@ -35,10 +36,24 @@ struct Mixture {
 struct Patterns {
   const double* values;
   long count;
-  long stride;  ///< from a value to the same pattern's next
+  long stride;         ///< from a value to the same pattern's next
+  long following = 0;  ///< of a slice: the patterns in the next one
 
   std::span<const double> Feature(long f) const { return std::span(values + f * stride, count); }
-  Patterns Slice(long first, long length) const { return {values + first, length, stride}; }
+  Patterns Slice(long first, long length) const {
+    return {values + first, length, stride, std::min(length, count - first - length)};
+  }
+
+  /// Has a part of the next slice's feature `f` fetched from memory meanwhile. A loop that goes
+  /// over a feature `parts` times asks for one part each time, so that it never waits.
+  void Prefetch(long f, long part, long parts) const {
+    constexpr long kPerCacheLine = 8;
+    const double* next = values + f * stride + count;
+    const long end = following * (part + 1) / parts;
+    for (long i = following * part / parts; i < end; i += kPerCacheLine) {
+      __builtin_prefetch(next + i, 0, 2);
+    }
+  }
 };
 
 }  // namespace ombrel

@@ -1,11 +1,12 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <numeric>
 #include <vector>
 
 #include <ombrel/files/pattern_reader.h>
+#include <ombrel/gaussian/lane_factors.h>
 #include <ombrel/mixture/density.h>
 #include <ombrel/mixture/fit.h>
 #include <ombrel/safe_math.h>
@@ -46,22 +47,38 @@ class Passes {
   ProgressMeter progress_;
 };
 
-/// The sum of weight * (value - centre), or of weight * (value - centre)^2.
-template <bool kSquared>
-OMBREL_VECTOR_CLONES double WeightedSum(const double* weights, std::span<const double> values,
-                                        double centre) {
-  // Separate sums, since the compiler may not reorder the additions of a single one.
-  constexpr std::size_t kSums = 16;
-  std::array<double, kSums> sums{};
-  const auto term = [&](std::size_t i) {
-    return weights[i] * (kSquared ? Square(values[i] - centre) : values[i] - centre);
-  };
+/// Weighted sums of the distances from a centre, and of their squares.
+struct Sums {
+  double linear = 0;
+  double squared = 0;
+};
+
+OMBREL_VECTOR_CLONES void Accumulate(Sums& __restrict sums, const double* weights,
+                                     std::span<const double> values, double centre) {
+  // Several sums side by side, since the compiler may not reorder the additions of a single one.
+  constexpr int kVectors = 2;
+  LaneVector linear[kVectors] = {};
+  LaneVector squared[kVectors] = {};
   std::size_t i = 0;
-  for (; i + kSums <= values.size(); i += kSums) {
-    for (std::size_t lane = 0; lane < kSums; ++lane) sums[lane] += term(i + lane);
+  while (i + kVectors * kLanes <= values.size()) {
+    for (int v = 0; v < kVectors; ++v, i += kLanes) {
+      LaneVector value;
+      LaneVector weight;
+      std::memcpy(&value, &values[i], sizeof value);
+      std::memcpy(&weight, &weights[i], sizeof weight);
+      const LaneVector distance = value - centre;
+      linear[v] += weight * distance;
+      squared[v] += weight * distance * distance;
+    }
   }
-  for (; i < values.size(); ++i) sums[0] += term(i);
-  return std::accumulate(sums.begin(), sums.end(), 0.0);
+  for (int lane = 0; lane < kLanes; ++lane) {
+    sums.linear += linear[0][lane] + linear[1][lane];
+    sums.squared += squared[0][lane] + squared[1][lane];
+  }
+  for (; i < values.size(); ++i) {
+    sums.linear += weights[i] * (values[i] - centre);
+    sums.squared += weights[i] * Square(values[i] - centre);
+  }
 }
 
 /// One step of expectation and maximisation, which moves a mixture towards a class's patterns.
@@ -78,8 +95,11 @@ class Reestimation {
     EstimatePosteriors();
     passes_.Milestone();
     EstimateWeights();
-    EstimateMeans();
-    EstimateDeviations();
+    if (EstimateMoments()) {
+      passes_.Count(patterns_.count);  // the progress allows for a second pass
+    } else {
+      EstimateMoments();
+    }
     passes_.Milestone();
   }
 
@@ -87,7 +107,6 @@ class Reestimation {
   std::span<double> Posteriors(long k) const {
     return std::span(fit_.work.pv + k * patterns_.count, patterns_.count);
   }
-  double& Sum(long k, long f) const { return fit_.work.vzorkom[k * fit_.Features() + f]; }
 
   void EstimatePosteriors() {
     MixtureDensity density(mixture_, FeaturesWhere(true, fit_.apx.fi, fit_.Features()));
@@ -105,7 +124,7 @@ class Reestimation {
     for (int k = 0; k < mixture_.Components(); ++k) {
       passes_.Count(1);
       const std::span<double> posteriors = Posteriors(k);
-      const double mass = Finite(std::accumulate(posteriors.begin(), posteriors.end(), 0.0));
+      const double mass = Finite(std::reduce(posteriors.begin(), posteriors.end(), 0.0));
       mixture_.weights[k] = mass / static_cast<double>(patterns_.count);
       if (mass < kSmallBound) continue;
       for (double& posterior : posteriors) posterior /= mass;
@@ -113,27 +132,28 @@ class Reestimation {
     }
   }
 
-  void EstimateMeans() {
-    // Summed about a value of the data, so that a constant feature keeps its value to the bit.
-    ForEachEstimate([&](int k, int f) { mixture_[k].Mean(f) = patterns_.Feature(f).front(); });
-    SumAboutMeans<false>();
-    ForEachEstimate([&](int k, int f) { mixture_[k].Mean(f) += Sum(k, f); });
-  }
-
-  void EstimateDeviations() {
-    SumAboutMeans<true>();
-    ForEachEstimate([&](int k, int f) { mixture_[k].Deviation(f) = std::sqrt(Sum(k, f)); });
-  }
-
-  template <bool kSquared>
-  void SumAboutMeans() {
-    ForEachEstimate([&](int k, int f) { Sum(k, f) = 0; });
+  /// Finds means and deviations in one pass, from sums about the old means. Returns false if a mean
+  /// has moved so far that rounding spoils its deviation; a second call then mends that.
+  bool EstimateMoments() {
+    std::vector<Sums> sums(mixture_.pairs.size() / 2);
+    const auto sumsOf = [&](long k, long f) -> Sums& { return sums[k * fit_.Features() + f]; };
     passes_.Over(patterns_, [&](long first, const Patterns& block) {
       ForEachEstimate([&](int k, int f) {
-        Sum(k, f) +=
-            WeightedSum<kSquared>(&Posteriors(k)[first], block.Feature(f), mixture_[k].Mean(f));
+        block.Prefetch(f, k, mixture_.Components());
+        Accumulate(sumsOf(k, f), &Posteriors(k)[first], block.Feature(f), mixture_[k].Mean(f));
       });
     });
+
+    constexpr double kFarInDeviations = 10;
+    bool accurate = true;
+    ForEachEstimate([&](int k, int f) {
+      const double shift = sumsOf(k, f).linear;
+      const double deviation = std::sqrt(std::max(sumsOf(k, f).squared - Square(shift), 0.0));
+      mixture_[k].Mean(f) += shift;
+      mixture_[k].Deviation(f) = deviation;
+      accurate &= std::abs(shift) <= kFarInDeviations * deviation;
+    });
+    return accurate;
   }
 
   /// A component that no pattern belongs to is passed over, and so stays where it is.
@@ -155,17 +175,19 @@ double MeanLogLikelihood(const Fit& fit, Passes& passes, int c) {
   // The background is common to the components, so it is a factor of the whole mixture.
   double whole = 1;
   const Mixture background{std::span(&whole, 1), std::span(fit.work.par0, 2L * fit.Features())};
-  MixtureDensity factors[] = {{fit.Model(c), FeaturesWhere(true, fit.apx.fi, fit.Features())},
-                              {background, FeaturesWhere(false, fit.apx.fi, fit.Features())}};
+  const std::vector<int> others = FeaturesWhere(false, fit.apx.fi, fit.Features());
+  std::vector<MixtureDensity> factors;
+  factors.emplace_back(fit.Model(c), FeaturesWhere(true, fit.apx.fi, fit.Features()));
+  if (!others.empty()) factors.emplace_back(background, others);
 
   const Patterns patterns = fit.PatternsOf(c);
-  double sum = 0;
+  ScaledDensity product{1, 0};
   passes.Over(patterns, [&](long, const Patterns& block) {
     for (MixtureDensity& factor : factors) {
-      factor.ForEach(block, [&](long, ScaledDensity density, auto) { sum += density.Log(); });
+      factor.ForEach(block, [&](long, ScaledDensity density, auto) { product *= density; });
     }
   });
-  return sum / static_cast<double>(patterns.count) -
+  return product.Log() / static_cast<double>(patterns.count) -
          0.5 * fit.Features() * std::log(2 * std::numbers::pi);
 }
 
