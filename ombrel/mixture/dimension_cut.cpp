@@ -33,10 +33,10 @@ double PartScore(std::span<const double> part, const Cell::Side& whole) {
 
 /// Reorders `values`. A cut that would leave them all on one side, as of a constant, scores 0.
 double CutScore(std::vector<double>& values, const Cell::Side& side) {
-  const auto upper =
-      std::ranges::stable_partition(values, [&](double x) { return x < side.moments.mean; });
-  if (upper.empty() || upper.size() == values.size()) return 0;
-  return std::max(PartScore({values.begin(), upper.begin()}, side), PartScore(upper, side));
+  const auto cut = std::stable_partition(values.begin(), values.end(),
+                                         [&](double x) { return x < side.moments.mean; });
+  if (cut == values.begin() || cut == values.end()) return 0;
+  return std::max(PartScore({values.begin(), cut}, side), PartScore({cut, values.end()}, side));
 }
 
 /// Cuts the box around a class into a cell for each component.
