@@ -30,9 +30,11 @@ void AGraphSelect::InitOnCreate() {
   combo_2->setCurrentIndex(std::min(1, combo_2->count() - 1));
 
   // Not on the progress dialog, and to the left, since the desktops have the graph on the right.
-  const QRect progress = parentWidget()->frameGeometry();
+  // The gap allows for a title bar that the window manager has not reported yet.
+  const int gap = 2 * fontMetrics().height();
+  const QRect progress = parentWidget()->frameGeometry().adjusted(0, -gap, 0, gap);
   const QRect area = screen()->availableGeometry();
-  const int height = sizeHint().height() + progress.height() - parentWidget()->height();
+  const int height = sizeHint().height() + gap;
   const bool fitsAbove = progress.top() - height >= area.top();
   move(std::max(area.left(), progress.left() - sizeHint().width() * 2 / 3),
        fitsAbove ? progress.top() - height : progress.bottom() + 1);

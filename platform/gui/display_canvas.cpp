@@ -44,6 +44,10 @@ void WDisplayCanvas::DrawRectangle(const WPen& pen, WBrush brush, const WRect& b
 }
 
 void WDisplayCanvas::DrawEllipse(const WPen& pen, WBrush brush, const WRect& box) {
+  // Smoothing would leave only a pale smudge of so small a dot.
+  if (box.width <= 2 && box.height <= 2) {
+    return painter_.fillRect(box.x, box.y, box.width, box.height, QColor(pen.color.rgb));
+  }
   Use(pen, brush);
   painter_.drawEllipse(Outline(box));
 }

@@ -24,6 +24,13 @@ wait_for() {
 
 is_active() { [ "$(xdotool getwindowfocus getwindowname)" = "$1" ]; }
 
+is_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
+
+activate() {
+  xdotool search --onlyvisible --name "^$1\$" windowactivate && sleep 0.3 &&
+    is_active "$1" && ! is_shown Processing
+}
+
 # press TITLE KEY...: the keys go to the window of that title, once it has the focus.
 press() {
   wait_for is_active "$1"
@@ -45,6 +52,21 @@ press Kelvarin ctrl+o
 choose_file Open wdbc.trn
 press Kelvarin alt+f e
 press "DST Estimation" Return
+
+# A floating search with its defaults, whose log is saved from the console.
+press Kelvarin ctrl+c
+wait_for is_shown Console
+press Kelvarin alt+m f
+press "Floating search" Return
+wait_for activate Console  # a modal dialog keeps the focus until the run has ended
+press Console Tab Tab Tab Tab space
+choose_file "Save As" log
+wait_for test -e log.txt
+grep -q 'Enumerations: 1753' log.txt
+
+# Ctrl+C in the console copies; it must not hide the window as it does elsewhere.
+press Console shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a ctrl+c
+press Console ctrl+r
 
 # Leaving asks about the model; Enter is Yes.
 press Kelvarin alt+f x
