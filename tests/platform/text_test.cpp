@@ -1,4 +1,5 @@
 #include <cmath>
+#include <random>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -23,6 +24,22 @@ TEST(Numbers, AreWrittenAsPrintfDoesInEveryLocale) {
     AppendGeneral(text, value, 17);
     AppendFixed(text, value);
     EXPECT_EQ(text, Format("%g%.17g%lf", value, value, value));
+  }
+}
+
+TEST(Numbers, AreRoundedToSixDigitsAsPrintfDoes) {
+  std::mt19937 generator(1);
+  std::vector<double> mantissas{100000, 999999, 999999.4, 999999.5, 999999.6, 100000.5, 120000};
+  for (int i = 0; i < 1000; ++i) mantissas.push_back(generator() % 10'000'000 / 10.0);
+  for (const double mantissa : mantissas) {
+    for (int exponent = -11; exponent <= 1; ++exponent) {
+      const double near = mantissa * std::pow(10, exponent);
+      for (const double value : {near, -std::nextafter(near, 0), std::nextafter(near, 1e9)}) {
+        std::string text;
+        AppendGeneral(text, value);
+        ASSERT_EQ(text, Format("%g", value)) << Format("%.17g", value);
+      }
+    }
   }
 }
 
