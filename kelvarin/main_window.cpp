@@ -10,7 +10,12 @@
 #include <kelvarin/procedures/classification.h>
 #include <kelvarin/procedures/search.h>
 #include <kelvarin/questions.h>
+#include <kelvarin/tools/convert_trn.h>
+#include <kelvarin/tools/criterion_value.h>
+#include <kelvarin/tools/enlarge_trn.h>
 #include <kelvarin/tools/estimate_dst.h>
+#include <kelvarin/tools/file_manipulation.h>
+#include <kelvarin/tools/file_split.h>
 #include <kelvarin/user_events.h>
 #include <kelvarin/windows/about_box.h>
 #include <kelvarin/windows/axis_dialog.h>
@@ -34,7 +39,8 @@ Form1::Form1(std::function<void(int)> quit)
       consoleWindow(std::make_unique<Form_Console>()),
       resultsWindow(std::make_unique<Results>()),
       graphWindow(std::make_unique<Form_AGraph>()),
-      estimateDSTDialog(std::make_unique<EstimateDST>()) {}
+      estimateDSTDialog(std::make_unique<EstimateDST>()),
+      fileSplitDialog(std::make_unique<FileSplit>()) {}
 
 Form1::~Form1() = default;
 
@@ -67,7 +73,12 @@ void Form1::WireEvents() {
   on(MenuOpen, &Form1::MenuOpen_Click);
   on(MenuSaveDSTAs, &Form1::MenuSaveDSTAs_Click);
   on(MenuSaveAPXAs, &Form1::MenuSaveAPXAs_Click);
+  on(MenuEnlargeTRN, &Form1::MenuEnlargeTRN_Click);
   on(MenuMixtureEstimation, &Form1::MenuMixtureEstimation_Click);
+  on(MenuFileManipulation, &Form1::MenuFileManipulation_Click);
+  on(MenuFileSplit, &Form1::MenuFileSplit_Click);
+  on(MenuConvertTRNToPAT, &Form1::MenuConvertTRNToPAT_Click);
+  on(MenuCriterionValueCalculator, &Form1::MenuCriterionValueCalculator_Click);
   on(MenuExit, &Form1::MenuExit_Click);
 
   on(MenuSFSOrSBS, &Form1::MenuSFSOrSBS_Click);
@@ -151,9 +162,34 @@ void Form1::MenuOpen_Click() { OpenDocument(*this); }
 void Form1::MenuSaveDSTAs_Click() { SaveDST(*this, kernelObject->dataStructure); }
 void Form1::MenuSaveAPXAs_Click() { SaveAPX(*this, kernelObject->apx); }
 
+void Form1::MenuEnlargeTRN_Click() {
+  FDXKernelPointer record(kernelObject.get());
+  if (RequireTrainingData(this, *kernelObject)) DialogEnlargeTRN().Create(this, &record);
+}
+
 void Form1::MenuMixtureEstimation_Click() {
   FDXKernelPointer record(kernelObject.get());
   if (RequireTrainingData(this, *kernelObject)) estimateDSTDialog->Create(this, &record);
+}
+
+void Form1::MenuFileManipulation_Click() {
+  kernelObject->MoveConsoleCaretToEnd();
+  FDXKernelPointer record(kernelObject.get());
+  manipulation().Create(this, &record);
+}
+
+void Form1::MenuFileSplit_Click() {
+  kernelObject->MoveConsoleCaretToEnd();
+  FDXKernelPointer record(kernelObject.get());
+  fileSplitDialog->Create(this, &record);
+}
+
+void Form1::MenuConvertTRNToPAT_Click() { ConvertTrnToPat(this, *kernelObject); }
+
+void Form1::MenuCriterionValueCalculator_Click() {
+  kernelObject->MoveConsoleCaretToEnd();
+  FDXKernelPointer record(kernelObject.get());
+  if (RequireModel(this, *kernelObject)) CriterionValue().Create(this, &record);
 }
 
 void Form1::MenuSFSOrSBS_Click() { LaunchSequentialSearch(*this, searchParams); }

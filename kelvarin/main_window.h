@@ -11,6 +11,7 @@
 
 class Desktop;
 class EstimateDST;
+class FileSplit;
 class Form_AGraph;
 class Form_Console;
 class Results;
@@ -48,7 +49,12 @@ class Form1 : public QMainWindow, private Ui::__Form1_Base {
   void MenuOpen_Click();
   void MenuSaveDSTAs_Click();
   void MenuSaveAPXAs_Click();
+  void MenuEnlargeTRN_Click();
   void MenuMixtureEstimation_Click();
+  void MenuFileManipulation_Click();
+  void MenuFileSplit_Click();
+  void MenuConvertTRNToPAT_Click();
+  void MenuCriterionValueCalculator_Click();
   void MenuExit_Click();
 
   void MenuSFSOrSBS_Click();
@@ -75,4 +81,5 @@ class Form1 : public QMainWindow, private Ui::__Form1_Base {
 
   // Most dialogs live for one command. These keep something between commands.
   std::unique_ptr<EstimateDST> estimateDSTDialog;
+  std::unique_ptr<FileSplit> fileSplitDialog;
 };

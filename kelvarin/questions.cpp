@@ -13,6 +13,12 @@ bool RequireTrainingData(QWidget* owner, const kernel& k) {
   return k.dataInfo.valid != 0;
 }
 
+bool RequireModel(QWidget* owner, const kernel& k) {
+  if (k.dataStructure.valid == 0)
+    gui::ShowError(owner, "No data available. Open a DST file first.");
+  return k.dataStructure.valid != 0;
+}
+
 SaveTarget ChooseSaveTarget(QWidget* owner, std::vector<gui::FileFilter> filters,
                             std::string_view extension) {
   const auto chosen = gui::ChooseFile(owner, {gui::FileRequest::kSave, std::move(filters)});

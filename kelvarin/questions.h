@@ -20,6 +20,9 @@ void ShowKernelError(QWidget* owner, kernel& k, int status, const WString& title
 /// Whether a TRN file is open. If not, tells the user so.
 bool RequireTrainingData(QWidget* owner, const kernel& k);
 
+/// The same for the Gaussian model.
+bool RequireModel(QWidget* owner, const kernel& k);
+
 enum class SaveOutcome {
   kDone,
   kDeclined,  ///< the user keeps the file that exists

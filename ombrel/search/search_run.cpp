@@ -2,6 +2,7 @@
 
 #include <ombrel/arrays.h>
 #include <ombrel/search/search_run.h>
+#include <ombrel/subset_text.h>
 
 namespace ombrel {
 namespace {
@@ -13,16 +14,7 @@ struct OutOfTime {};
 }  // namespace
 
 void PrintSubset(const Protocol& protocol, std::span<const int> subset, int features) {
-  if (protocol.Host().binaryIndexes == 0) {
-    for (const int feature : subset) protocol.Print(feature, " ");
-    return;
-  }
-  std::string digits(std::max(features, 0), '0');
-  for (const int feature : subset) {
-    // A result that is left over from an earlier search may belong to a larger model.
-    if (feature >= 0 && feature < features) digits[feature] = '1';
-  }
-  protocol.Print(digits);
+  protocol.Print(SubsetText(subset, features, protocol.Host().binaryIndexes != 0));
 }
 
 SearchRun::SearchRun(kernel& host, const SearchTask& task)

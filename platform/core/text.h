@@ -26,11 +26,14 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// `text` with blanks for its line ends, fit for one line of a file.
 std::string OneLine(std::string_view text);
 
+/// Whether `c` is a byte of a character other than its first.
+constexpr bool ContinuesCharacter(char c) { return (c & 0xC0) == 0x80; }
+
 /// The longest start of `text` that has at most `bytes` bytes and splits no character.
 constexpr std::string_view Truncate(std::string_view text, std::size_t bytes) {
   if (text.size() <= bytes) return text;
   constexpr std::size_t kLongestTail = 3;
-  const auto continues = [&](std::size_t at) { return (text[at] & 0xC0) == 0x80; };
+  const auto continues = [&](std::size_t at) { return ContinuesCharacter(text[at]); };
   std::size_t end = bytes;
   while (end > 0 && bytes - end < kLongestTail && continues(end)) --end;
   return text.substr(0, continues(end) ? bytes : end);
