@@ -178,6 +178,11 @@ void Locate(kernel& host, TFileInfo& source, int operation) {
   Check(host.LocateClasses(&source, nullptr, kPositionsOnly, kSilent));
 }
 
+bool HasPatterns(const TFileInfo* info) {
+  return std::ranges::any_of(ClassRanges(*info),
+                             [](const TClassRange& range) { return range.size > 0; });
+}
+
 void RequireAgreement(const TFileInfo& first, const TFileInfo& second, int operation) {
   if (operation == kMergeClasses || operation == kAppendClasses) {
     Require(first.features == second.features, kFeatureCountsDiffer);
@@ -213,6 +218,8 @@ int kernel::Manipulate(TFileInfo* source1, TFileInfo* source2, char* target, int
     const Protocol console(*this, kSilent);
     const bool known = operation >= kSelectClasses && operation <= kMergeFeatures;
     if (known) {
+      // Only a located pattern bears out the feature count, for which the dialogue takes memory.
+      Require(std::ranges::any_of(used, HasPatterns), kBadData);
       WriteDerivedFile(file, Dialogue(console, *used.front(), *used.back()).Run(operation),
                        sources);
     }

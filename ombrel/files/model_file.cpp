@@ -18,11 +18,16 @@ bool ModelReader::Next() {
   using Line = platform::KeywordReader::Line;
   if (keywords_.HasSeen(required_)) return false;
   const Line line = keywords_.Next();
-  Require(line != Line::kPlain, kUnexpectedCommand);
+  if (line == Line::kPlain) Fail(EndsWithinKeyword() ? kMissingKeyword : kUnexpectedCommand);
   Require(line != Line::kRepeated, kDuplicateKeyword);
   Require(line == Line::kKeyword, kMissingKeyword);
   unread_ = keywords_.Argument();
   return true;
+}
+
+bool ModelReader::EndsWithinKeyword() {
+  file_.Seek(keywords_.LineStart());
+  return file_.ReadWord().starts_with('#') && file_.BytesLeft() == 0;
 }
 
 void ModelReader::ReadInt(int& value) {

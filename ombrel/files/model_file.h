@@ -39,6 +39,9 @@ class ModelReader {
   void ReadBlock(double*& array, std::initializer_list<long> extents, int valuesPerLine = 1);
 
  private:
+  /// Whether the current line is the stump of a keyword at the very end. Moves the file's position.
+  bool EndsWithinKeyword();
+
   platform::InputFile file_;
   platform::KeywordReader keywords_;
   platform::KeywordSet required_;

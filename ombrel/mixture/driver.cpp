@@ -3,6 +3,7 @@
 
 #include <ombrel/arrays.h>
 #include <ombrel/files/mixture_names.h>
+#include <ombrel/files/pattern_reader.h>
 #include <ombrel/mixture/density.h>
 #include <ombrel/protocol.h>
 
@@ -52,8 +53,8 @@ class Driver {
     host_.DellocateAprox(&work_, &apx_);
     work_.divergenceDone = 0;
 
-    // Asked first, or empty ranges would pass for a lack of memory.
-    for (const TClassRange& range : ClassRanges(info_)) Require(range.rangeCount > 0, kBadData);
+    // Asked first, or unusable ranges would pass for a lack of memory.
+    CountTrainingPatterns(info_);
     Check(host_.AllocateAprox(&info_, &work_, &apx_, protocol_.Flags()));
     Require(apx_.subsetSize >= 1 && apx_.subsetSize <= info_.features, kBadSubsetSize);
     Require(IsMixtureInit(apx_.initMethod), kNotImplemented);

@@ -56,6 +56,8 @@ TEST_F(DstFile, FaultyFilesGiveNoModel) {
       {"#classes 2\n", 6},
       {"#datastructure\n#mean\n", 6},
       {head + "#mean\n1\n2\n", 6},
+      {head + "#mean\n1\n2\n#co", 6},
+      {head + "#mean\n1\n2\n#co\n", 14},
       {head + "#classes 2\n", 5},
       {head + "text\n", 14},
       {"#datastructure\n#classes two\n", 15},

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -167,6 +168,8 @@ TEST_F(MixtureFit, RefusesWhatItCannotFit) {
       {[&] { withValue(1e200); }, kBadData},
       {[&] { info.dstart[1].rangeCount = 0; }, kBadData},
       {[&] { info.dstart[0].rangeCount = info.dstart[1].rangeCount = 0; }, kBadData},
+      {[&] { info.dstart[1].rangeCount = INT_MAX, apx.components = 1000; }, kBadData},
+      {[&] { info.classes = 0; }, kBadData},
       {[&] { std::filesystem::resize_file("data.trn", info.dstart[1].rangePos); }, kBadData},
       {[&] { std::filesystem::remove("data.trn"); }, kCannotOpenFile},
       {[&] { apx.subsetSize = 3; }, kBadSubsetSize},

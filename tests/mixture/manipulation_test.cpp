@@ -150,6 +150,9 @@ TEST_F(Manipulate, FailuresLeaveTheOldTarget) {
   OpenSecond("#features 1\n#classes 2 2,1\n#data\n1 2 3\n");
   EXPECT_EQ(Run(kMergeFeatures, "1-1"), kClassSizesDiffer);
 
+  Open(k.dataInfo, "a.trn", "#features 100000\n#classes 2 0,0\n#data\n");
+  EXPECT_EQ(Run(kSelectClasses, "1"), kBadData);
+
   EXPECT_EQ(test::ReadFile("new.trn"), "old");
   EXPECT_THAT(folder.Names(), testing::ElementsAre("a.trn", "b.trn", "new.trn", "typed"));
 }
