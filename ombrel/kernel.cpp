@@ -84,5 +84,7 @@ void kernel::AproxSetScreen(double, double, double, double) {}
 void kernel::AproxDrawEllipse(double, double, double, double, int) {}
 void kernel::AproxDrawPoint(double, double, int) {}
 void kernel::AproxClearScreen() {}
+// NOLINTBEGIN(performance-unnecessary-value-param): an override keeps the caption
 void kernel::AproxSetXAxis(WString) {}
 void kernel::AproxSetYAxis(WString) {}
+// NOLINTEND(performance-unnecessary-value-param)

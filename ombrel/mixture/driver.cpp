@@ -53,14 +53,16 @@ class Driver {
     host_.DellocateAprox(&work_, &apx_);
     work_.divergenceDone = 0;
 
-    // Asked first, or unusable ranges would pass for a lack of memory.
-    CountTrainingPatterns(info_);
+    // Memory is taken only for counts that the file bears out.
+    const long patterns = CountTrainingPatterns(info_);
+    const bool readable = host_.FileExists(info_.fileName) != 0;
+    if (readable) PatternReader(info_).RequireRoomFor(patterns);
     Check(host_.AllocateAprox(&info_, &work_, &apx_, protocol_.Flags()));
     Require(apx_.subsetSize >= 1 && apx_.subsetSize <= info_.features, kBadSubsetSize);
     Require(IsMixtureInit(apx_.initMethod), kNotImplemented);
     Require(apx_.epsilon >= 0, kBadData);
     protocol_.Report("\n");
-    Require(host_.FileExists(info_.fileName) != 0, kCannotOpenFile);
+    Require(readable, kCannotOpenFile);
   }
 
   void Initialise() {

@@ -118,7 +118,7 @@ bool WGrid::event(QEvent* event) {
 void WGrid::keyPressEvent(QKeyEvent* event) {
   const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
   if (tab && event->modifiers().testFlag(Qt::ControlModifier)) {
-    QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab);
+    LeaveGrid(event->key() == Qt::Key_Tab);
   } else if (event->matches(QKeySequence::Delete)) {
     Cells kept = model_->cells;
     const auto isSelected = [this](const auto& cell) {
@@ -133,6 +133,10 @@ void WGrid::keyPressEvent(QKeyEvent* event) {
 bool WGrid::focusNextPrevChild(bool next) {
   const QModelIndex end =
       next ? model_->index(RowCount() - 1, ColumnCount() - 1) : model_->index(0, 0);
-  return currentIndex() == end ? QWidget::focusNextPrevChild(next)
-                               : QTableView::focusNextPrevChild(next);
+  return currentIndex() == end ? LeaveGrid(next) : QTableView::focusNextPrevChild(next);
+}
+
+bool WGrid::LeaveGrid(bool next) {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the table's version moves between cells
+  return QWidget::focusNextPrevChild(next);
 }

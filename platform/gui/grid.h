@@ -48,5 +48,9 @@ class WGrid : public QTableView {
 
  private:
   class Model;
+
+  /// Gives the focus to the next or the previous control.
+  bool LeaveGrid(bool next);
+
   Model* model_;
 };
