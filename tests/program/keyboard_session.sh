@@ -26,6 +26,13 @@ is_active() { [ "$(xdotool getwindowfocus getwindowname)" = "$1" ]; }
 
 is_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
 
+show_console() {
+  is_shown Console && return
+  press Kelvarin ctrl+c
+  sleep 1
+  is_shown Console
+}
+
 activate() {
   xdotool search --onlyvisible --name "^$1\$" windowactivate && sleep 0.3 &&
     is_active "$1" && ! is_shown Processing
@@ -35,6 +42,16 @@ activate() {
 press() {
   wait_for is_active "$1"
   xdotool key --delay 80 "${@:2}"
+}
+
+# Tries once to open a dialog of the main window. Keys that arrive in the moment when that window
+# gets the focus back are lost, so this is repeated until it works.
+try_command() {
+  if is_active Kelvarin; then
+    xdotool key --delay 80 Escape Escape "${@:2}"
+    for _ in {1..60}; do is_active "$1" && break || sleep 0.05; done
+  fi
+  is_active "$1"
 }
 
 choose_file() {
@@ -48,15 +65,14 @@ wait_for test -e managed
 "$program" &
 kelvarin=$!
 
-press Kelvarin ctrl+o
+wait_for try_command Open ctrl+o
 choose_file Open wdbc.trn
-press Kelvarin alt+f e
+wait_for try_command "DST Estimation" alt+f e
 press "DST Estimation" Return
 
 # A floating search with its defaults, whose log is saved from the console.
-press Kelvarin ctrl+c
-wait_for is_shown Console
-press Kelvarin alt+m f
+wait_for show_console
+wait_for try_command "Floating search" alt+m f
 press "Floating search" Return
 wait_for activate Console  # a modal dialog keeps the focus until the run has ended
 press Console Tab Tab Tab Tab space
@@ -69,7 +85,7 @@ press Console shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a ctrl+c
 press Console ctrl+r
 
 # Leaving asks about the model; Enter is Yes.
-press Kelvarin alt+f x
+wait_for try_command Exit alt+f x
 press Exit Return
 choose_file "Save As" model
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -13,6 +12,28 @@
 namespace fs = std::filesystem;
 
 namespace test {
+namespace {
+
+/// In a shape "A" stands for a capital, "a" for a small letter, "9" for a digit and "_" for a digit
+/// or a blank.
+bool Fits(char c, char shape) {
+  if (shape == 'A') return c >= 'A' && c <= 'Z';
+  if (shape == 'a') return c >= 'a' && c <= 'z';
+  if (shape == '9' || shape == '_') return (c >= '0' && c <= '9') || (shape == '_' && c == ' ');
+  return c == shape;
+}
+
+std::string Replace(std::string_view text, std::string_view shape, std::string_view replacement) {
+  std::string result;
+  while (!text.empty()) {
+    const bool found = std::ranges::equal(text.substr(0, shape.size()), shape, Fits);
+    result += found ? replacement : text.substr(0, 1);
+    text.remove_prefix(found ? shape.size() : 1);
+  }
+  return result;
+}
+
+}  // namespace
 
 ScratchFolder::ScratchFolder() : previous_(fs::current_path()) {
   std::string name = fs::temp_directory_path() / "kelvarin-test-XXXXXX";
@@ -77,9 +98,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::string WithoutClocks(const std::string& text) {
-  static const std::regex kDate(R"([A-Z]\w\w [A-Z]\w\w [ \d]\d \d\d:\d\d:\d\d \d{4})");
-  static const std::regex kTime(R"(\d\d:\d\d:\d\d\.\d\d)");
-  return std::regex_replace(std::regex_replace(text, kDate, "<date>"), kTime, "<time>");
+  return Replace(Replace(text, "Aaa Aaa _9 99:99:99 9999", "<date>"), "99:99:99.99", "<time>");
 }
 
 DataSet ReadDataSet(const std::string& path) {
