@@ -47,6 +47,8 @@ void Fit::LoadPatterns() const {
       low = std::min(low, inClass.min);
       high = std::max(high, inClass.max);
     }
+    // A spread whose square underflows would pass for none, and the likelihood would be nonsense.
+    Require(high == low || Square(high - low) >= kSmallBound, kBadData);
     work.roz[2 * f] = low;
     work.roz[2 * f + 1] = high;
   }

@@ -162,10 +162,13 @@ TEST_F(MixtureFit, RefusesWhatItCannotFit) {
     data[1][1][0] = value;
     Open(data);
   };
+  test::DataSet tiny = small;
+  test::Scale(tiny, 1e-200);
   const std::pair<std::function<void()>, int> cases[] = {
       {[&] { withValue(std::nan("")); }, kBadData},
       {[&] { withValue(-HUGE_VAL); }, kBadData},
       {[&] { withValue(1e200); }, kBadData},
+      {[&] { Open(tiny); }, kBadData},
       {[&] { info.dstart[1].rangeCount = 0; }, kBadData},
       {[&] { info.dstart[0].rangeCount = info.dstart[1].rangeCount = 0; }, kBadData},
       {[&] { info.dstart[1].rangeCount = INT_MAX, apx.components = 1000; }, kBadData},
