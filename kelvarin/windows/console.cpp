@@ -1,5 +1,8 @@
+#include <utility>
+
 #include <QDateTime>
 #include <QFontDatabase>
+#include <QScrollBar>
 
 #include <kelvarin/questions.h>
 #include <kelvarin/user_events.h>
@@ -30,12 +33,21 @@ QString WithoutOldest(QString text) {
   return text.remove('\r');
 }
 
+/// A text box that is made smaller would keep its top line in place, and hide the newest ones.
+void StayAtEnd(QScrollBar* bar) {
+  QObject::connect(bar, &QScrollBar::rangeChanged, bar,
+                   [bar, end = bar->maximum()](int /*start*/, int newEnd) mutable {
+                     if (bar->value() >= std::exchange(end, newEnd)) bar->setValue(newEnd);
+                   });
+}
+
 }  // namespace
 
 void Form_Console::Create(QWidget* parent) {
   AttachTo(parent);
   setupUi(this);
   textb_1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  StayAtEnd(textb_1->verticalScrollBar());
   connect(textb_1, &QPlainTextEdit::textChanged, this, &Form_Console::textb_1_Change);
   gui::OnClick(cb_1, this, [this] { PostUserEvent(ConsoleHiddenEvent); });
   gui::OnClick(cb_2, this, &Form_Console::cb_2_Click);
@@ -58,8 +70,10 @@ void Form_Console::AppendText(std::string_view text) {
     ShowNewestOf(textb_1->toPlainText().insert(textb_1->textCursor().position(), added));
     return;
   }
-  textb_1->insertPlainText(added);
-  textb_1->ensureCursorVisible();
+  QTextCursor caret = textb_1->textCursor();
+  caret.clearSelection();
+  caret.insertText(added);
+  textb_1->setTextCursor(caret);
 }
 
 void Form_Console::MoveCaretToEnd() { textb_1->moveCursor(QTextCursor::End); }

@@ -14,7 +14,7 @@ class Form_Console : public WForm, private Ui::__Form_Console_Base {
 
   void Create(QWidget* parent);
 
-  /// Inserts at the caret. Lines may end in LF or CR LF.
+  /// Inserts at the caret, and never in place of selected text. Lines may end in LF or CR LF.
   void AppendText(std::string_view text);
   void MoveCaretToEnd();
 

@@ -1,4 +1,5 @@
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <gmock/gmock.h>
 
@@ -52,6 +53,30 @@ TEST_F(ConsoleLog, FailuresAreReportedAndLoseNothing) {
   const FullDisk disk(5);
   Click(ConsoleWindow(), "cb_s");
   EXPECT_EQ(ReadFile("log.txt"), "old");
+}
+
+TEST_F(ConsoleLog, OutputDoesNotReplaceASelection) {
+  Kernel().printtext("selected to be copied\n");
+  Find<QPlainTextEdit>(ConsoleWindow(), "textb_1").selectAll();
+  Kernel().printtext("more\n");
+  EXPECT_EQ(Console(), "selected to be copied\nmore\n");
+}
+
+TEST_F(ConsoleLog, KeepsItsEndInViewWhenResizedUnlessScrolledBack) {
+  const auto resizeTo = [this](int height) {
+    ConsoleWindow().resize(400, height);
+    Settle();
+  };
+  QScrollBar& bar = *Find<QPlainTextEdit>(ConsoleWindow(), "textb_1").verticalScrollBar();
+  Menu("MenuConsole");
+  resizeTo(500);
+  Kernel().printtext(std::string(200, '\n'));
+  resizeTo(300);
+  EXPECT_EQ(bar.value(), bar.maximum());
+
+  bar.setValue(10);
+  resizeTo(400);
+  EXPECT_EQ(bar.value(), 10);
 }
 
 TEST_F(ConsoleLog, DropsItsOldestTextAtNinetyPercent) {
