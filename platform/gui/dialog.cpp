@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEventLoop>
 #include <QLayout>
@@ -19,6 +20,11 @@ void WDialog::Open(QWidget* parent, Modality modality) {
 
   if (modality == Modality::kModal) {
     exec();
+    // A dialog that ends right after its message box has not regained the focus, so the window
+    // manager would hand that to any window.
+    const bool focusAdrift = QApplication::applicationState() == Qt::ApplicationActive &&
+                             QApplication::activeWindow() != this;
+    if (focusAdrift && parent != nullptr) parent->activateWindow();
     return;
   }
   show();

@@ -59,7 +59,8 @@ Answer Ask(QWidget* owner, const Message& message) {
   QMessageBox box(owner);
   box.setWindowTitle(ToQt(message.title));
   box.setTextFormat(Qt::PlainText);
-  box.setText(ToQt(message.text).trimmed());
+  // A question mark must not wrap onto a line of its own.
+  box.setText(ToQt(message.text).trimmed().replace(" ?", "\u00A0?"));
   Furnish(box, message.kind);
   switch (box.exec()) {
     case QMessageBox::Ok:
