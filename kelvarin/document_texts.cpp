@@ -36,6 +36,15 @@ WString LabelText(const TApx& apx) {
                 apx.title);
 }
 
+WString TitleNaming(const WString& before, std::string_view path, const WString& after) {
+  constexpr std::string_view kOmission = "...";
+  const std::size_t room = ombrel::kTitleCapacity - 1 - before.size() - after.size();
+  if (path.size() <= room) return before + WString(path) + after;
+  path.remove_prefix(path.size() - (room - kOmission.size()));
+  while (!path.empty() && platform::ContinuesCharacter(path.front())) path.remove_prefix(1);
+  return before + WString(kOmission).append(path) + after;
+}
+
 WString LoadedText(const TFileInfo& info) {
   WString text = Heading("Data set", info.fileName) +
                  Format("Features : %d\nClasses  : %d\n", info.features, info.classes);

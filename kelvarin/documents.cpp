@@ -2,10 +2,13 @@
 #include <kelvarin/documents.h>
 #include <kelvarin/main_window.h>
 #include <kelvarin/questions.h>
+#include <kelvarin/tools/files/source.h>
 
 using namespace ombrel;
 
 namespace {
+
+constexpr int kFewestClasses = 2;
 
 /// What tells the kinds of document apart.
 template <class Record>
@@ -21,7 +24,7 @@ struct Kind {
 
 int ReadTrainingData(kernel& k, TFileInfo& info) {
   const int status = k.GetFileParams(&info);
-  if (status != kOk || info.classes >= 2) return status;
+  if (status != kOk || info.classes >= kFewestClasses) return status;
   info.valid = 0;
   return kSingleClass;
 }
@@ -92,6 +95,14 @@ void OpenDocument(Form1& form) {
   OpenIfOfKind(form, kTrn, *path, k.dataInfo);
   OpenIfOfKind(form, kDst, *path, k.dataStructure);
   OpenIfOfKind(form, kApx, *path, k.apx);
+}
+
+void RefreshTrainingData(Form1& form) {
+  TFileInfo& info = form.Kernel().dataInfo;
+  if (info.valid == 0) return;
+  tools::RefreshHeader(form.Kernel(), info);
+  if (info.classes < kFewestClasses) info.valid = 0;
+  form.UpdateTRNLabel(info);
 }
 
 bool SaveDST(Form1& form, TDataStructure& ds) { return Save(form, kDst, ds); }

@@ -163,11 +163,13 @@ void Form1::MenuSaveDSTAs_Click() { SaveDST(*this, kernelObject->dataStructure);
 void Form1::MenuSaveAPXAs_Click() { SaveAPX(*this, kernelObject->apx); }
 
 void Form1::MenuEnlargeTRN_Click() {
+  RefreshTrainingData(*this);
   FDXKernelPointer record(kernelObject.get());
   if (RequireTrainingData(this, *kernelObject)) DialogEnlargeTRN().Create(this, &record);
 }
 
 void Form1::MenuMixtureEstimation_Click() {
+  RefreshTrainingData(*this);
   FDXKernelPointer record(kernelObject.get());
   if (RequireTrainingData(this, *kernelObject)) estimateDSTDialog->Create(this, &record);
 }
@@ -187,6 +189,7 @@ void Form1::MenuFileSplit_Click() {
 void Form1::MenuConvertTRNToPAT_Click() { ConvertTrnToPat(this, *kernelObject); }
 
 void Form1::MenuCriterionValueCalculator_Click() {
+  RefreshTrainingData(*this);
   kernelObject->MoveConsoleCaretToEnd();
   FDXKernelPointer record(kernelObject.get());
   if (RequireModel(this, *kernelObject)) CriterionValue().Create(this, &record);

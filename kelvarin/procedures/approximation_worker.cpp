@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include <kelvarin/document_texts.h>
 #include <kelvarin/main_window.h>
 #include <kelvarin/procedures/approximation_worker.h>
 #include <kelvarin/procedures/results_writer.h>
@@ -82,7 +83,7 @@ class Approximation {
 
   void MarkAsGenerated() {
     platform::SetText(apx_.fileName, "generated");
-    platform::SetText(apx_.title, Format("Generated from %s", block_.info->fileName));
+    platform::SetText(apx_.title, TitleNaming("Generated from ", block_.info->fileName));
     apx_.saved = 0;
   }
 

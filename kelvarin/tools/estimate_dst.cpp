@@ -1,3 +1,4 @@
+#include <kelvarin/document_texts.h>
 #include <kelvarin/placebo.h>
 #include <kelvarin/questions.h>
 #include <kelvarin/tools/estimate_dst.h>
@@ -44,7 +45,7 @@ bool EstimateDST::Estimate(placebo& k) {
     return false;
   }
   platform::SetText(ds.fileName, "generated");
-  platform::SetText(ds.title, platform::Format("Estimated from '%s'", k.dataInfo.fileName));
+  platform::SetText(ds.title, TitleNaming("Estimated from '", k.dataInfo.fileName, "'"));
   k.printtext("Estimation finished successfully.\n");
   return true;
 }

@@ -1,4 +1,5 @@
 #include <kelvarin/tools/file_split.h>
+#include <kelvarin/tools/files/source.h>
 #include <kelvarin/tools/files/splitting.h>
 #include <kelvarin/tools/files/tool_error.h>
 #include <platform/core/calendar.h>
@@ -17,6 +18,7 @@ void FileSplit::cb_4_Click() {
     if (source_.valid == 0) tools::Refuse("Source File is to be specified.");
     if (updown_ratio->value() == 0) tools::Refuse("Wrong ratio.");
     kernelObject->printtext("Data File Splitting started on" + platform::CtimeText());
+    tools::RefreshHeader(*kernelObject, source_);
     tools::Split(*kernelObject, source_, updown_ratio->value(), StatusIn(label_info));
     ShowSuccess(this);
   });

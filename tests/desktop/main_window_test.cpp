@@ -72,6 +72,26 @@ TEST_F(MainWindow, OpensEstimatesSavesAndReopens) {
   Menu("MenuMixtureEstimation");
 }
 
+TEST_F(MainWindow, ATitleKeepsTheEndOfALongPath) {
+  std::string name;
+  for (int i = 0; i < 60; ++i) name += "ž";
+  OpenAndEstimate(WriteFile(folder.Path(name + "a.trn"), smallData));
+  // 99 bytes have room for 37 letters of two bytes.
+  EXPECT_EQ(Kernel().dataStructure.title, "Estimated from '..." + name.substr(0, 74) + "a.trn'");
+  OpenAndEstimate(WriteFile(folder.Path(name + "ab.trn"), smallData));
+  EXPECT_EQ(Kernel().dataStructure.title, "Estimated from '..." + name.substr(0, 72) + "ab.trn'");
+}
+
+TEST_F(MainWindow, EstimatesFromWhatTheOpenFileHoldsNow) {
+  Open(WriteFile("data.trn", smallData));
+  WriteFile("data.trn", "#datafile\n#title Small\n#features 1\n#classes 2 3,3\n1 2 3 4 6 8\n");
+  user.InDialog("EstimateDST", [](QDialog& dialog) { Click(dialog, "cb_2"); });
+  Menu("MenuMixtureEstimation");
+  const double* mean = Kernel().dataStructure.mean;
+  EXPECT_THAT(std::vector(mean, mean + 2), ElementsAre(2, 6));
+  EXPECT_THAT(Text(form, "label_TRN"), EndsWith("(3,3), \"Small\""));
+}
+
 TEST_F(MainWindow, OpensAndSavesAMixture) {
   const std::string path =
       WriteFile(folder.Path("m.apx"),

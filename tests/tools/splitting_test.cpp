@@ -45,10 +45,12 @@ TEST_F(Splitting, DealsEveryClassToBothFiles) {
       "Data File Splitting started on<date>\nLocating classes in the data file ... done.\n\n");
   EXPECT_EQ(Kernel().GetStopFlag(), ombrel::kFinished);
 
-  // Opened again, it has forgotten file and ratio. Equal parts begin with the second.
+  // Opened again, it has forgotten file and ratio. It splits what the file holds at Start, and
+  // equal parts begin with the second.
   InSplit([&](QDialog& dialog) {
     ExpectRefusal(dialog, "cb_4", "Source File is to be specified.");
-    Choose(dialog, "cb_1", Trn("line\nend.trn", "1\n#classes 1 4\n0 1 2 3"));
+    Choose(dialog, "cb_1", Trn("line\nend.trn", "1\n#classes 1 2\n8 9"));
+    Trn("line\nend.trn", "1\n#classes 1 4\n0 1 2 3");
     ExpectSuccess();
     Click(dialog, "cb_4");
   });

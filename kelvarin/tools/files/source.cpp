@@ -1,4 +1,5 @@
 #include <optional>
+#include <utility>
 
 #include <kelvarin/tools/files/source.h>
 #include <kelvarin/tools/files/tool_error.h>
@@ -12,6 +13,13 @@ void ReadHeader(kernel& k, TFileInfo& source, const WFilePath& path) {
   platform::SetText(source.fileName, path.native());
   Check(k.GetFileParams(&source));
   Require(source.features <= platform::InputFile(path).BytesLeft(), kBadData);
+}
+
+void RefreshHeader(kernel& k, TFileInfo& source) {
+  Owned<TFileInfo> fresh;
+  if (source.valid != 0 && Guarded([&] { ReadHeader(k, fresh, source.fileName); }) == kOk) {
+    std::swap<TFileInfo>(source, fresh);
+  }
 }
 
 void Locate(kernel& k, TFileInfo& source, int flags) {

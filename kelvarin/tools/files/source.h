@@ -12,6 +12,11 @@ namespace tools {
 /// each of them.
 void ReadHeader(kernel& k, TFileInfo& source, const WFilePath& path);
 
+/// Reads the header of a valid `source` again: its file may have been replaced, and the old class
+/// sizes would divide the new patterns wrongly. If that fails, `source` stays as it is, and the
+/// file's fault is reported when it is used.
+void RefreshHeader(kernel& k, TFileInfo& source);
+
 /// Checks all the data and finds the class ranges in them. Sets the stop flag to kRunning first.
 void Locate(kernel& k, TFileInfo& source, int flags = ombrel::kSilent);
 
