@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program under a window manager and takes the main road from the keyboard.
 #
-#   keyboard_session.sh PROGRAM EXAMPLES    on an X display of its own
+#   main_road.sh PROGRAM EXAMPLES    on an X display of its own
 set -euo pipefail
 program=$1
 folder=$(mktemp -d)
