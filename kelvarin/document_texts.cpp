@@ -1,15 +1,12 @@
+#include <span>
+
 #include <kelvarin/document_texts.h>
 #include <platform/core/calendar.h>
 
 using platform::Format;
+using platform::Joined;
 
 namespace {
-
-WString Joined(const int* numbers, int count, const char* separator) {
-  WString text;
-  for (int i = 0; i < count; ++i) text += (i > 0 ? separator : "") + std::to_string(numbers[i]);
-  return text;
-}
 
 WString Heading(const char* kind, const char* path) {
   return Format("%s '%s' characteristics:  loaded on ", kind, path) + platform::CtimeText();
@@ -20,7 +17,8 @@ WString Heading(const char* kind, const char* path) {
 WString LabelText(const TFileInfo& info) {
   if (info.valid == 0) return "TRN: ";
   return Format("TRN: '%s', features: %d, classes: %d (%s), \"%s\"", info.fileName, info.features,
-                info.classes, Joined(info.pocprv, info.classes, ",").c_str(), info.title);
+                info.classes, Joined(std::span(info.pocprv, info.classes), ",").c_str(),
+                info.title);
 }
 
 WString LabelText(const TDataStructure& ds) {
@@ -32,8 +30,8 @@ WString LabelText(const TDataStructure& ds) {
 WString LabelText(const TApx& apx) {
   if (apx.valid == 0) return "APX: ";
   return Format("APX: '%s', components: %d, classes: %d, features: %d (%s), \"%s\"", apx.fileName,
-                apx.components, apx.classes, apx.features, Joined(apx.fi, apx.features, "").c_str(),
-                apx.title);
+                apx.components, apx.classes, apx.features,
+                Joined(std::span(apx.fi, apx.features), "").c_str(), apx.title);
 }
 
 WString TitleNaming(const WString& before, std::string_view path, const WString& after) {
@@ -61,7 +59,7 @@ WString LoadedText(const TDataStructure& ds) {
 WString LoadedText(const TApx& apx) {
   return Heading("Approximation mixture", apx.fileName) +
          Format("Components: %d\nClasses   : %d\nFeatures  : %d\t %s\n\n", apx.components,
-                apx.classes, apx.features, Joined(apx.fi, apx.features, " ").c_str());
+                apx.classes, apx.features, Joined(std::span(apx.fi, apx.features), " ").c_str());
 }
 
 WString SavedText(const WString& document, const WString& path) {

@@ -102,9 +102,6 @@ WString RowLabel(const ThreadStartParams& s) {
 }
 
 WString Arguments(std::initializer_list<int> values, bool percentages) {
-  WString list;
-  for (const int value : values) {
-    list += platform::Format("%c%d%s", list.empty() ? '(' : ',', value, percentages ? "%" : "");
-  }
-  return list + ")";
+  const auto text = [&](int value) { return to_string(value) + (percentages ? "%" : ""); };
+  return "(" + platform::Joined(values, ",", text) + ")";
 }

@@ -20,8 +20,8 @@ int IndexOf(int number, int count) {
   return number - 1;
 }
 
-void Append(std::string& list, const std::string& item, char separator = ',') {
-  if (!list.empty()) list += separator;
+void Append(std::string& list, const std::string& item) {
+  if (!list.empty()) list += ',';
   list += item;
 }
 
@@ -70,11 +70,9 @@ class Dialogue {
   }
 
   std::string ListIntervals() const {
-    std::string list;
-    for (const TClassRange& range : ClassRanges(first_)) {
-      Append(list, Format("<%d,+%d>", range.rangeFirst, range.rangeCount), ' ');
-    }
-    return list;
+    return platform::Joined(ClassRanges(first_), " ", [](const TClassRange& range) {
+      return Format("<%d,+%d>", range.rangeFirst, range.rangeCount);
+    });
   }
 
   std::string SelectFeatures() {

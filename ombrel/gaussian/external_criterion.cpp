@@ -9,6 +9,7 @@
 #include <platform/core/input_file.h>
 #include <platform/core/numbers.h>
 #include <platform/core/process.h>
+#include <platform/core/text.h>
 
 namespace ombrel {
 namespace {
@@ -21,22 +22,13 @@ std::string Mask(const FeatureChoice& choice) {
   return mask;
 }
 
-std::string IndexList(const FeatureChoice& choice) {
-  std::string list;
-  for (const int feature : choice.subset) {
-    if (!list.empty()) list += '.';
-    list += std::to_string(feature);
-  }
-  return list;
-}
-
 }  // namespace
 
 double AskExternalProgram(std::string_view callingSequence, const FeatureChoice& choice,
                           bool passIndexes) {
   std::vector<std::string> arguments = platform::SplitCommandLine(callingSequence);
   Require(!arguments.empty(), kExternalFailed);
-  arguments.push_back("-p=" + (passIndexes ? IndexList(choice) : Mask(choice)));
+  arguments.push_back("-p=" + (passIndexes ? platform::Joined(choice.subset, ".") : Mask(choice)));
 
   // Otherwise a program that crashes would answer with the previous subset's value.
   std::error_code error;

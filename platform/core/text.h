@@ -39,6 +39,24 @@ constexpr std::string_view Truncate(std::string_view text, std::size_t bytes) {
   return text.substr(0, continues(end) ? bytes : end);
 }
 
+/// What `text` says of each item, with `separator` in between.
+template <class Items, class Text>
+std::string Joined(const Items& items, std::string_view separator, Text text) {
+  std::string joined;
+  std::string_view before;
+  for (const auto& item : items) {
+    joined.append(before).append(text(item));
+    before = separator;
+  }
+  return joined;
+}
+
+/// Integers, with `separator` in between.
+template <class Numbers>
+std::string Joined(const Numbers& numbers, std::string_view separator) {
+  return Joined(numbers, separator, [](auto number) { return std::to_string(number); });
+}
+
 /// Stores as much of `text` in a character array as it holds.
 template <std::size_t N>
 void SetText(char (&field)[N], std::string_view text) {

@@ -6,6 +6,7 @@
 
 using namespace ombrel;
 using platform::Format;
+using platform::Joined;
 
 namespace tools {
 namespace {
@@ -23,14 +24,6 @@ std::vector<Share> SharesOf(const Manipulation& plan, const Manipulation::Target
     if (target[s]) shares.push_back({s, *target[s], plan.sources[s].info->dstart[*target[s]]});
   }
   return shares;
-}
-
-/// Joins what `text` says of each item.
-template <class Items, class Text>
-WString Joined(const Items& items, const char* separator, Text text) {
-  WString joined;
-  for (const auto& item : items) joined += (joined.empty() ? "" : separator) + text(item);
-  return joined;
 }
 
 WString ClassComment(const Manipulation& plan, const std::vector<Share>& shares) {

@@ -24,12 +24,10 @@ void TrnWriter::WriteHeader(const TrnHeader& header) {
   Write("#datafile\n#title Modified: " + header.origin + "\n\n" + header.comments + "\n");
   Write(platform::Format("#features       %ld\n#classes        %zu       ", header.features,
                          header.classSizes.size()));
-  const char* separator = "";
   for (const long size : header.classSizes) {
     ombrel::Require(std::in_range<int>(size), ombrel::kBadData);  // or it could not be read back
-    Write(platform::Format("%s%ld", std::exchange(separator, ","), size));
   }
-  Write("\n\n#data\n");
+  Write(platform::Joined(header.classSizes, ",") + "\n\n#data\n");
 }
 
 void TrnWriter::WriteFeatures(std::span<const double> pattern, std::span<const int> features) {
