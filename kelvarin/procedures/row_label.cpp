@@ -103,5 +103,5 @@ WString RowLabel(const ThreadStartParams& s) {
 
 WString Arguments(std::initializer_list<int> values, bool percentages) {
   const auto text = [&](int value) { return to_string(value) + (percentages ? "%" : ""); };
-  return "(" + platform::Joined(values, ",", text) + ")";
+  return platform::Format("(%s)", platform::Joined(values, ",", text).c_str());
 }
