@@ -21,9 +21,9 @@ constexpr bool IsEnd(int stopFlag) { return stopFlag == kFinished || stopFlag ==
 }  // namespace
 
 Progress::~Progress() {
-  if (!running_) return;
+  if (!watcher_.joinable()) return;
   cb_1_Click();
-  while (running_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  while (watcher_.joinable()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void Progress::WireEvents() { gui::OnClick(cb_1, this, &Progress::cb_1_Click); }
@@ -32,8 +32,8 @@ void Progress::InitOnCreate() {
   gui::RemoveCloseBox(this);
   kernel_ = GetFDXData()->kernelObject;
   gui::SetText(label_1, GetFDXData()->procedure);
-  cancelled = markerShown = false;
-  running_ = true;
+  cancelled = false;
+  markerPercent = 0;
   watcher_ = WThread([this] { ProgressThread(); });
 }
 
@@ -65,8 +65,7 @@ void Progress::Show(const State& state) {
     gui::SetText(label_2, platform::Format("Status : %s  <%d,%d,%d>", state.text.c_str(),
                                            state.percent, state.stopFlag, state.overall));
     markerPercent = state.overall;
-    markerShown = markerPercent > 0 && markerPercent < 100;
-    progb_1->setTextVisible(!markerShown);
+    progb_1->setTextVisible(!markerShown());
     update();
   }
   // The end may open a box, which work of the queue must not do.
@@ -80,12 +79,11 @@ void Progress::End(int stopFlag) {
   watcher_.join();
   if (stopFlag == kFailed && !cancelled) gui::ShowError(this, kernel_->errorText);
   kernel_->SetProcessText("-");
-  running_ = false;
   accept();
 }
 
 void Progress::paintEvent(QPaintEvent* /*event*/) {
-  if (!markerShown) return;
+  if (!markerShown()) return;
   const QRect bar = progb_1->geometry();
   const int x = bar.x() + bar.width() * markerPercent / 100;
   QPainter painter(this);

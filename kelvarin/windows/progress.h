@@ -35,10 +35,10 @@ class Progress : public WFormDialog<Ui::__Progress_Base, FDXProgress> {
   void Show(const State& state);
   void End(int stopFlag);
 
+  bool markerShown() const { return markerPercent > 0 && markerPercent < 100; }
+
   placebo* kernel_ = nullptr;
   bool cancelled = false;
-  bool running_ = false;
   int markerPercent = 0;
-  bool markerShown = false;
-  WThread watcher_;
+  WThread watcher_;  ///< joinable until the run has ended
 };
