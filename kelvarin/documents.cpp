@@ -2,7 +2,6 @@
 #include <kelvarin/documents.h>
 #include <kelvarin/main_window.h>
 #include <kelvarin/questions.h>
-#include <kelvarin/tools/files/source.h>
 
 using namespace ombrel;
 
@@ -95,14 +94,6 @@ void OpenDocument(Form1& form) {
   OpenIfOfKind(form, kTrn, *path, k.dataInfo);
   OpenIfOfKind(form, kDst, *path, k.dataStructure);
   OpenIfOfKind(form, kApx, *path, k.apx);
-}
-
-void RefreshTrainingData(Form1& form) {
-  TFileInfo& info = form.Kernel().dataInfo;
-  if (info.valid == 0) return;
-  tools::RefreshHeader(form.Kernel(), info);
-  if (info.classes < kFewestClasses) info.valid = 0;
-  form.UpdateTRNLabel(info);
 }
 
 bool SaveDST(Form1& form, TDataStructure& ds) { return Save(form, kDst, ds); }

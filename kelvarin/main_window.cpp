@@ -162,16 +162,19 @@ void Form1::MenuOpen_Click() { OpenDocument(*this); }
 void Form1::MenuSaveDSTAs_Click() { SaveDST(*this, kernelObject->dataStructure); }
 void Form1::MenuSaveAPXAs_Click() { SaveAPX(*this, kernelObject->apx); }
 
-void Form1::MenuEnlargeTRN_Click() {
-  RefreshTrainingData(*this);
+template <class Dialog>
+void Form1::RunTrainingDataTool(Dialog&& dialog) {
   FDXKernelPointer record(kernelObject.get());
-  if (RequireTrainingData(this, *kernelObject)) DialogEnlargeTRN().Create(this, &record);
+  dialog.Create(this, &record);
+  if (kernelObject->dataInfo.valid != 0) UpdateTRNLabel(kernelObject->dataInfo);
+}
+
+void Form1::MenuEnlargeTRN_Click() {
+  if (RequireTrainingData(this, *kernelObject)) RunTrainingDataTool(DialogEnlargeTRN());
 }
 
 void Form1::MenuMixtureEstimation_Click() {
-  RefreshTrainingData(*this);
-  FDXKernelPointer record(kernelObject.get());
-  if (RequireTrainingData(this, *kernelObject)) estimateDSTDialog->Create(this, &record);
+  if (RequireTrainingData(this, *kernelObject)) RunTrainingDataTool(*estimateDSTDialog);
 }
 
 void Form1::MenuFileManipulation_Click() {
@@ -189,10 +192,8 @@ void Form1::MenuFileSplit_Click() {
 void Form1::MenuConvertTRNToPAT_Click() { ConvertTrnToPat(this, *kernelObject); }
 
 void Form1::MenuCriterionValueCalculator_Click() {
-  RefreshTrainingData(*this);
   kernelObject->MoveConsoleCaretToEnd();
-  FDXKernelPointer record(kernelObject.get());
-  if (RequireModel(this, *kernelObject)) CriterionValue().Create(this, &record);
+  if (RequireModel(this, *kernelObject)) RunTrainingDataTool(CriterionValue());
 }
 
 void Form1::MenuSFSOrSBS_Click() { LaunchSequentialSearch(*this, searchParams); }

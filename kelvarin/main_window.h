@@ -46,6 +46,10 @@ class Form1 : public QMainWindow, private Ui::__Form1_Base {
   /// Offers to save each unsaved document. True if the program must keep running.
   bool ConfirmUnsavedData();
 
+  /// Runs a tool that may read the open TRN file's header again, and shows what that says now.
+  template <class Dialog>
+  void RunTrainingDataTool(Dialog&& dialog);
+
   void MenuOpen_Click();
   void MenuSaveDSTAs_Click();
   void MenuSaveAPXAs_Click();

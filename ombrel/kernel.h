@@ -237,10 +237,8 @@ class __attribute__((visibility("default"))) kernel : public WObject {
   int GetApxParams(TApx* apx);
 
   /// Fits `apx`, by its settings, to the located class ranges of `info` and selects features on the
-  /// way, after Pudil, Novovicova, Choakjarernwanit and Kittler, "Feature selection based on the
-  /// approximation of class densities by finite mixtures of special type" (1995). `bset` gets the
-  /// selected features and the log-likelihood. A failure leaves `apx` without a model. Polls the
-  /// stop flag.
+  /// way: the others share one background density in all classes. `bset` gets the selected features
+  /// and the log-likelihood. A failure leaves `apx` without a model. Polls the stop flag.
   int AproxMainLoop(TFileInfo* info, TAStruct* astruct, TApx* apx, TSubset* bset, int flags);
 
   /// Fits a mixture for every count of components and of features in the given ranges, and keeps

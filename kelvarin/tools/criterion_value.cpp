@@ -5,6 +5,7 @@
 #include <kelvarin/criterion_names.h>
 #include <kelvarin/tools/criterion_value.h>
 #include <kelvarin/tools/files/feature_removal.h>
+#include <kelvarin/tools/files/source.h>
 #include <platform/gui/qt_text.h>
 #include <platform/gui/windows.h>
 
@@ -100,6 +101,7 @@ CriterionValue::Outcome CriterionValue::ListWithSingles() {
 }
 
 CriterionValue::Outcome CriterionValue::CleanTrn() {
+  tools::RefreshHeader(*kernelObject, kernelObject->dataInfo);
   tools::CheckDataMatchModel(*kernelObject);
   const tools::Calculator calculator = ChosenCalculator();
   const SaveTarget target = ChooseTrnTarget(this);

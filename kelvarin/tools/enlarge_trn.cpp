@@ -1,5 +1,6 @@
 #include <kelvarin/class_ranges.h>
 #include <kelvarin/tools/enlarge_trn.h>
+#include <kelvarin/tools/files/source.h>
 #include <platform/gui/qt_text.h>
 #include <platform/gui/windows.h>
 
@@ -31,6 +32,7 @@ bool DialogEnlargeTRN::Enlarge() {
   const gui::BusyControls busy{optb_1, optb_2, cb_1, cb_2, updown_1, updown_2, textb_3, checkbox_1};
   placebo& k = *kernelObject;
   const tools::Enlargement settings = Settings();
+  tools::RefreshHeader(k, k.dataInfo);
   if (!Attempt([&] { tools::CheckEnlargement(k.dataInfo, settings); })) {
     label_1->setText("Error.");
     return false;

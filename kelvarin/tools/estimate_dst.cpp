@@ -2,6 +2,7 @@
 #include <kelvarin/placebo.h>
 #include <kelvarin/questions.h>
 #include <kelvarin/tools/estimate_dst.h>
+#include <kelvarin/tools/files/source.h>
 #include <kelvarin/user_events.h>
 #include <platform/core/calendar.h>
 #include <platform/gui/windows.h>
@@ -35,6 +36,7 @@ bool EstimateDST::Estimate(placebo& k) {
   gui::Repaint();
 
   TDataStructure& ds = k.dataStructure;
+  tools::RefreshHeader(k, k.dataInfo);
   SelectRanges(k.dataInfo, ClassPart::kWhole);
   const int mode = commonCovariance_ ? kCommonCovariance : kClassCovariances;
   const int status = k.LocateClasses(&k.dataInfo, &ds, mode, kConsoleOutput);

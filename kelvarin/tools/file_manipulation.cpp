@@ -4,6 +4,8 @@
 #include <QScrollBar>
 
 #include <kelvarin/tools/file_manipulation.h>
+#include <kelvarin/tools/files/source.h>
+#include <kelvarin/tools/files/tool_error.h>
 #include <platform/core/calendar.h>
 #include <platform/gui/qt_text.h>
 #include <platform/gui/windows.h>
@@ -19,6 +21,13 @@ int WidthFor(const QWidget* grid, int least, const QString& text) {
 int HeightOfOneRow(const WGrid* grid) {
   const int row = grid->verticalHeader()->defaultSectionSize();
   return 2 * (row + grid->frameWidth()) + grid->horizontalScrollBar()->sizeHint().height();
+}
+
+/// The number of features, then the class sizes.
+std::vector<int> CountsOf(const TFileInfo& info) {
+  std::vector<int> counts{info.features};
+  for (const TClassRange& range : ombrel::ClassRanges(info)) counts.push_back(range.size);
+  return counts;
 }
 
 }  // namespace
@@ -40,6 +49,15 @@ void SourceControls::Attach(QLineEdit* pathBox, WGrid* classGrid, WGrid* feature
 
 void SourceControls::Open(QWidget* owner, kernel& k) {
   if (ChooseSource(owner, k, info_, pathBox_)) FillGrids();
+}
+
+void SourceControls::Refresh(kernel& k) {
+  const std::vector<int> shown = CountsOf(info_);
+  tools::RefreshHeader(k, info_);
+  if (CountsOf(info_) == shown) return;
+  FillGrids();
+  tools::Refuse(
+      platform::Format("'%s' has changed. Choose its classes and features again.", info_.fileName));
 }
 
 void SourceControls::FillGrids() {
@@ -113,6 +131,8 @@ void manipulation::cb_4_Click() {
   const tools::StatusLine status = StatusIn(label_info);
   status.Show("Checking parameters ...");
   Attempt([&] {
+    source1_.Refresh(*kernelObject);
+    source2_.Refresh(*kernelObject);
     tools::Manipulate(*kernelObject, tools::PlanManipulation(typed), status);
     ShowSuccess(this);
   });

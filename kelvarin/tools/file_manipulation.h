@@ -17,6 +17,9 @@ class SourceControls {
   /// Asks for the file, and offers all of it.
   void Open(QWidget* owner, kernel& k);
 
+  /// Reads the header again. If the grids no longer describe the file, fills them anew and refuses.
+  void Refresh(kernel& k);
+
   /// Nothing unless a file is open.
   std::optional<tools::TypedSource> Typed();
 

@@ -84,8 +84,10 @@ TEST_F(MainWindow, ATitleKeepsTheEndOfALongPath) {
 
 TEST_F(MainWindow, EstimatesFromWhatTheOpenFileHoldsNow) {
   Open(WriteFile("data.trn", smallData));
-  WriteFile("data.trn", "#datafile\n#title Small\n#features 1\n#classes 2 3,3\n1 2 3 4 6 8\n");
-  user.InDialog("EstimateDST", [](QDialog& dialog) { Click(dialog, "cb_2"); });
+  user.InDialog("EstimateDST", [](QDialog& dialog) {
+    WriteFile("data.trn", "#datafile\n#title Small\n#features 1\n#classes 2 3,3\n1 2 3 4 6 8\n");
+    Click(dialog, "cb_2");
+  });
   Menu("MenuMixtureEstimation");
   const double* mean = Kernel().dataStructure.mean;
   EXPECT_THAT(std::vector(mean, mean + 2), ElementsAre(2, 6));

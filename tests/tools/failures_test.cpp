@@ -100,6 +100,38 @@ TEST_P(ToolFailure, FullDisk) {
   ExpectFailure("Error writing file '" + target + "'.");
 }
 
+using EditedSource = ToolTest;
+
+// The edit shortens the header, so that the old offset of the data leads to the 34 of 1234.
+TEST_F(EditedSource, IsReadFromItsNewStartByADialogThatWasOpen) {
+  const std::string rest = "\n#classes 2 2,2\n1234 0  2 0  3 0  4 0";
+  const auto editAndRun = [&](QDialog& dialog, const char* button, const char* target) {
+    Trn("data.trn", "2" + rest);
+    Click(dialog, button);
+    EXPECT_EQ(ReadBack(target).at(0).at(0).at(0), 1234) << target;
+  };
+  const auto openOriginal = [&] { OpenAndEstimate(Trn("data.trn", "002" + rest)); };
+
+  openOriginal();
+  InCalculator([&](QDialog& dialog) {
+    user.Choose("clean");
+    editAndRun(dialog, "cb_3", "clean.trn");
+  });
+  openOriginal();
+  InEnlargement([&](QDialog& dialog) {
+    user.Choose("large");
+    ExpectSuccess();
+    editAndRun(dialog, "cb_1", "large.trn");
+  });
+  openOriginal();
+  InManipulation([&](QDialog& dialog) {
+    Choose(dialog, "cb_1", "data.trn");
+    Choose(dialog, "cb_3", "copy");
+    ExpectSuccess();
+    editAndRun(dialog, "cb_4", "copy.trn");
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, ToolFailure,
                          testing::Values(kConversion, kRemoval, kManipulation, kEnlargement,
                                          kSplit));

@@ -110,6 +110,19 @@ TEST_F(Manipulating, TakesAnyNumberOfClassesAndFeatures) {
   });
 }
 
+TEST_F(Manipulating, OffersASourceAnewIfItsClassesHaveChanged) {
+  InManipulation([&](QDialog& dialog) {
+    Choose(dialog, "cb_1", first);
+    Choose(dialog, "cb_3", "target");
+    Trn("first.trn", "2\n#classes 2 1,1\n1 2 3 4");
+    ExpectRefusal(dialog, "cb_4",
+                  "'" + first + "' has changed. Choose its classes and features again.");
+    ExpectSuccess();
+    Click(dialog, "cb_4");
+  });
+  EXPECT_EQ(ReadBack("target.trn"), (DataSet{{{1, 2}}, {{3, 4}}}));
+}
+
 TEST_F(Manipulating, NamesTheFirstFaultOfTheInput) {
   const struct {
     Cells cells;
