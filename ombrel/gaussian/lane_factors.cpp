@@ -86,7 +86,7 @@ void Eliminate(LaneCell* triangle, LaneCell* inversePivots, long n, PerLane<bool
     mantissa =
         reinterpret_cast<LaneVector>((product & kFractionMask) | (kExponentBias << kFractionBits));
 
-    if (j > 0) ReduceColumn(triangle, j, n);
+    if (j > 0 && j + 1 < n) ReduceColumn(triangle, j, n);
   }
 
   for (int lane = 0; lane < kLanes; ++lane) {

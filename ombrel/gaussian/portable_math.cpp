@@ -28,8 +28,9 @@ double PortableLog(ScaledNumber x) {
   const double s = (m - 1) / (m + 1);
   const double s2 = s * s;
   const double s4 = s2 * s2;
-  const double tail = s2 * (1. / 3 + s4 * (1. / 7 + s4 * (1. / 11 + s4 * (1. / 15 + s4 / 19)))) +
-                      s4 * (1. / 5 + s4 * (1. / 9 + s4 * (1. / 13 + s4 * (1. / 17 + s4 / 21))));
+  const double tail =
+      s2 * (1. / 3 + s4 * (1. / 7 + s4 * (1. / 11 + s4 * (1. / 15 + s4 * (1. / 19))))) +
+      s4 * (1. / 5 + s4 * (1. / 9 + s4 * (1. / 13 + s4 * (1. / 17 + s4 * (1. / 21)))));
   return exponent * kLn2High + (2 * s + (2 * s * tail + exponent * kLn2Low));
 }
 
