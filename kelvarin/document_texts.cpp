@@ -16,9 +16,9 @@ WString Heading(const char* kind, const char* path) {
 
 WString LabelText(const TFileInfo& info) {
   if (info.valid == 0) return "TRN: ";
+  const std::span sizes(info.pocprv, ombrel::ClassRanges(info).size());
   return Format("TRN: '%s', features: %d, classes: %d (%s), \"%s\"", info.fileName, info.features,
-                info.classes, Joined(std::span(info.pocprv, info.classes), ",").c_str(),
-                info.title);
+                info.classes, Joined(sizes, ",").c_str(), info.title);
 }
 
 WString LabelText(const TDataStructure& ds) {

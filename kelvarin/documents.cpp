@@ -2,12 +2,11 @@
 #include <kelvarin/documents.h>
 #include <kelvarin/main_window.h>
 #include <kelvarin/questions.h>
+#include <kelvarin/tools/files/source.h>
 
 using namespace ombrel;
 
 namespace {
-
-constexpr int kFewestClasses = 2;
 
 /// What tells the kinds of document apart.
 template <class Record>
@@ -23,7 +22,7 @@ struct Kind {
 
 int ReadTrainingData(kernel& k, TFileInfo& info) {
   const int status = k.GetFileParams(&info);
-  if (status != kOk || info.classes >= kFewestClasses) return status;
+  if (status != kOk || info.classes >= tools::kFewestClasses) return status;
   info.valid = 0;
   return kSingleClass;
 }

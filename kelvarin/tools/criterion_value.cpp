@@ -101,7 +101,7 @@ CriterionValue::Outcome CriterionValue::ListWithSingles() {
 }
 
 CriterionValue::Outcome CriterionValue::CleanTrn() {
-  tools::RefreshHeader(*kernelObject, kernelObject->dataInfo);
+  tools::RefreshTrainingData(*kernelObject);
   tools::CheckDataMatchModel(*kernelObject);
   const tools::Calculator calculator = ChosenCalculator();
   const SaveTarget target = ChooseTrnTarget(this);

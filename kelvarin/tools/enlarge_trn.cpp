@@ -32,8 +32,11 @@ bool DialogEnlargeTRN::Enlarge() {
   const gui::BusyControls busy{optb_1, optb_2, cb_1, cb_2, updown_1, updown_2, textb_3, checkbox_1};
   placebo& k = *kernelObject;
   const tools::Enlargement settings = Settings();
-  tools::RefreshHeader(k, k.dataInfo);
-  if (!Attempt([&] { tools::CheckEnlargement(k.dataInfo, settings); })) {
+  const bool checked = Attempt([&] {
+    tools::RefreshTrainingData(k);
+    tools::CheckEnlargement(k.dataInfo, settings);
+  });
+  if (!checked) {
     label_1->setText("Error.");
     return false;
   }

@@ -3,6 +3,7 @@
 #include <kelvarin/questions.h>
 #include <kelvarin/tools/estimate_dst.h>
 #include <kelvarin/tools/files/source.h>
+#include <kelvarin/tools/tool_dialog.h>
 #include <kelvarin/user_events.h>
 #include <platform/core/calendar.h>
 #include <platform/gui/windows.h>
@@ -35,8 +36,9 @@ bool EstimateDST::Estimate(placebo& k) {
   label_1->setText("Estimating ...");
   gui::Repaint();
 
+  if (!Attempt(this, k, [&] { tools::RefreshTrainingData(k); })) return false;
+
   TDataStructure& ds = k.dataStructure;
-  tools::RefreshHeader(k, k.dataInfo);
   SelectRanges(k.dataInfo, ClassPart::kWhole);
   const int mode = commonCovariance_ ? kCommonCovariance : kClassCovariances;
   const int status = k.LocateClasses(&k.dataInfo, &ds, mode, kConsoleOutput);

@@ -94,6 +94,25 @@ TEST_F(MainWindow, EstimatesFromWhatTheOpenFileHoldsNow) {
   EXPECT_THAT(Text(form, "label_TRN"), EndsWith("(3,3), \"Small\""));
 }
 
+TEST_F(MainWindow, KeepsItsModelIfTheOpenFileHasLostItsClasses) {
+  OpenAndEstimate(WriteFile("data.trn", smallData));
+  for (const std::string classes : {"1 3", "-1"}) {
+    WriteFile("data.trn", "#datafile\n#features 1\n#classes " + classes + "\n1 2 3\n");
+    user.InDialog("EstimateDST", [&](QDialog& dialog) {
+      user.ExpectError("ERROR 19: Single-class data not allowed.\n");
+      Click(dialog, "cb_2");
+    });
+    Menu("MenuMixtureEstimation");
+    EXPECT_EQ(Kernel().dataStructure.valid, 1);
+    EXPECT_EQ(Kernel().dataStructure.classes, 2);
+  }
+
+  // This dialog takes the header as it finds it.
+  user.InDialog("aprox", [](QDialog& dialog) { dialog.reject(); });
+  Menu("MenuApproximationMethods");
+  EXPECT_THAT(Text(form, "label_TRN"), EndsWith("classes: -1 (), \"no title\""));
+}
+
 TEST_F(MainWindow, OpensAndSavesAMixture) {
   const std::string path =
       WriteFile(folder.Path("m.apx"),

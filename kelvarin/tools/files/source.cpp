@@ -9,6 +9,14 @@ using namespace ombrel;
 
 namespace tools {
 
+namespace {
+
+bool ReadAgain(kernel& k, const TFileInfo& source, TFileInfo& fresh) {
+  return source.valid != 0 && Guarded([&] { ReadHeader(k, fresh, source.fileName); }) == kOk;
+}
+
+}  // namespace
+
 void ReadHeader(kernel& k, TFileInfo& source, const WFilePath& path) {
   platform::SetText(source.fileName, path.native());
   Check(k.GetFileParams(&source));
@@ -16,10 +24,14 @@ void ReadHeader(kernel& k, TFileInfo& source, const WFilePath& path) {
 }
 
 void RefreshHeader(kernel& k, TFileInfo& source) {
+  if (Owned<TFileInfo> fresh; ReadAgain(k, source, fresh)) std::swap<TFileInfo>(source, fresh);
+}
+
+void RefreshTrainingData(kernel& k) {
   Owned<TFileInfo> fresh;
-  if (source.valid != 0 && Guarded([&] { ReadHeader(k, fresh, source.fileName); }) == kOk) {
-    std::swap<TFileInfo>(source, fresh);
-  }
+  if (!ReadAgain(k, k.dataInfo, fresh)) return;
+  Require(fresh.classes >= kFewestClasses, kSingleClass);
+  std::swap<TFileInfo>(k.dataInfo, fresh);
 }
 
 void Locate(kernel& k, TFileInfo& source, int flags) {

@@ -17,6 +17,12 @@ void ReadHeader(kernel& k, TFileInfo& source, const WFilePath& path);
 /// file's fault is reported when it is used.
 void RefreshHeader(kernel& k, TFileInfo& source);
 
+/// What the open TRN file must have, unlike a tool's own source.
+inline constexpr int kFewestClasses = 2;
+
+/// RefreshHeader for the open TRN file. Fails with kSingleClass if that now has too few classes.
+void RefreshTrainingData(kernel& k);
+
 /// Checks all the data and finds the class ranges in them. Sets the stop flag to kRunning first.
 void Locate(kernel& k, TFileInfo& source, int flags = ombrel::kSilent);
 
