@@ -48,9 +48,14 @@ class Oscillating {
     int fruitless = 0;
     do {
       status = Guarded([&] { RunCycle(); });
+      // A cycle whose draws all failed has simply brought nothing: the next one may draw better.
+      if (repeats && status == kNoInitialSubset) status = kOk;
       ++cycles;
-      fruitless = best.Offer(Solution().features, Solution().value) ? 0 : fruitless + 1;
+      const bool gained =
+          !Solution().IsEmpty() && best.Offer(Solution().features, Solution().value);
+      fruitless = gained ? 0 : fruitless + 1;
     } while (repeats && fruitless < settings_.repeatLimit && status == kOk && !unbeatable_);
+    if (status == kOk && best.IsEmpty()) status = kNoInitialSubset;
 
     run_.Narrate("(max_rr_advantage = ", deepestGain_, ", overall cycles = ", cycles, ")\n");
     run_.StoreResult(best, steps_.Evaluations());

@@ -14,6 +14,7 @@ using namespace ombrel;
 using test::Request;
 using test::Subset;
 using testing::HasSubstr;
+using testing::Not;
 
 class SearchEndings : public test::SearchFixture {
  protected:
@@ -138,7 +139,25 @@ TEST_F(SearchEndings, NoUsableStartIsAnError) {
   EXPECT_EQ(Search({.method = 5, .d = 2, .sequentialDelta = 1}), kNoInitialSubset);
   EXPECT_EQ(Search({.method = 5, .d = 2, .sequentialDelta = 1, .initMode = 0, .repeatLimit = 3}),
             kNoInitialSubset);
-  EXPECT_EQ(result.enumerations, 15);
+  EXPECT_EQ(result.enumerations, 3 * 15);
+}
+
+TEST_F(SearchEndings, ARestartWithoutAUsableDrawKeepsTheBestSubset) {
+  // Only the very first subset valued has a value.
+  UseScript(4, "[ -e valued ] && echo -6e300 || { touch valued; echo 1; }");
+  const Request request{.method = 5,
+                        .d = 2,
+                        .sequentialDelta = 1,
+                        .initMode = kStartRandom,
+                        .repeatLimit = 3,
+                        .crit = kExternalCriterion,
+                        .flags = kConsoleOutput};
+  ASSERT_EQ(Search(request), kOk);
+  EXPECT_EQ(result.size, 2);
+  EXPECT_EQ(result.value, 1);
+  EXPECT_THAT(k.console, Not(HasSubstr("NOT COMPLETED")));
+  // The first cycle: its draw, then down 2 and back 3, up 2 and back 3. Three restarts draw 15.
+  EXPECT_EQ(result.enumerations, 1 + 10 + 3 * 15);
 }
 
 TEST_F(SearchEndings, CriterionErrorsEndTheSearchOnRequest) {
