@@ -112,10 +112,8 @@ void Form_Console::cb_3_Click() {
 
 void Form_Console::cb_s_Click() {
   if (textb_1->document()->isEmpty()) return ShowNothingToSave(this);
-  SaveAs(this, kTextFiles, ".txt", [this] {
-    const std::string text = textb_1->toPlainText().toStdString();
-    return text.ends_with('\n') ? text : text + '\n';
-  });
+  // Every line ends in a line end, the last one too, even when it is empty.
+  SaveAs(this, kTextFiles, ".txt", [this] { return textb_1->toPlainText().toStdString() + '\n'; });
 }
 
 void Form_Console::cb_l_Click() {

@@ -30,13 +30,18 @@ TEST_F(ConsoleLog, IsSavedAndLoadedAtTheCaret) {
   user.Choose("log");
   Click(ConsoleWindow(), "cb_s");
   EXPECT_EQ(ReadFile("log.txt"), "0.5\nž\n");
+  // A text that ends in a line end has an empty last line, and that is a line of the file too.
+  Kernel().printtext("\n");
+  user.Choose("ends.txt");
+  Click(ConsoleWindow(), "cb_s");
+  EXPECT_EQ(ReadFile("ends.txt"), "0.5\nž\n\n");
 
   Find<QPlainTextEdit>(ConsoleWindow(), "textb_1").moveCursor(QTextCursor::Start);
   user.Choose(WriteFile("other.txt", "a\r\nb\n"));
   Click(ConsoleWindow(), "cb_l");
   Kernel().MoveConsoleCaretToEnd();
   Click(ConsoleWindow(), "cb_2");
-  EXPECT_THAT(Console(), MatchesRegex("a\nb\n0.5\nž\n------ User Reminder Line ---- "
+  EXPECT_THAT(Console(), MatchesRegex("a\nb\n0.5\nž\n\n------ User Reminder Line ---- "
                                       "[0-9]{2}:[0-9]{2}:[0-9]{2} ---- "
                                       "[1-9][0-9]?\\.[1-9][0-9]?\\.[0-9]{4} ----\n"));
 }
