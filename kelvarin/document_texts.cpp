@@ -8,8 +8,8 @@ using platform::Joined;
 
 namespace {
 
-WString Heading(const char* kind, const char* path) {
-  return Format("%s '%s' characteristics:  loaded on ", kind, path) + platform::CtimeText();
+WString Heading(const char* kind, const char* path, std::time_t given) {
+  return Format("%s '%s' characteristics:  loaded on ", kind, path) + platform::CtimeText(given);
 }
 
 }  // namespace
@@ -43,25 +43,25 @@ WString TitleNaming(const WString& before, std::string_view path, const WString&
   return before + WString(kOmission).append(path) + after;
 }
 
-WString LoadedText(const TFileInfo& info) {
-  WString text = Heading("Data set", info.fileName) +
+WString LoadedText(const TFileInfo& info, std::time_t given) {
+  WString text = Heading("Data set", info.fileName, given) +
                  Format("Features : %d\nClasses  : %d\n", info.features, info.classes);
   for (int c = 0; c < info.classes; ++c) text += Format("Class[%d]: %d\n", c + 1, info.pocprv[c]);
   return text + "\n";
 }
 
-WString LoadedText(const TDataStructure& ds) {
-  return Heading("Data structure file", ds.fileName) +
+WString LoadedText(const TDataStructure& ds, std::time_t given) {
+  return Heading("Data structure file", ds.fileName, given) +
          Format("Mean & Cov for Classes   : %d\nFeatures  : %d\n%s\n", ds.classes, ds.features,
                 ds.globalcov != 0 ? "Common covariance matrix defined.\n" : "");
 }
 
-WString LoadedText(const TApx& apx) {
-  return Heading("Approximation mixture", apx.fileName) +
+WString LoadedText(const TApx& apx, std::time_t given) {
+  return Heading("Approximation mixture", apx.fileName, given) +
          Format("Components: %d\nClasses   : %d\nFeatures  : %d\t %s\n\n", apx.components,
                 apx.classes, apx.features, Joined(std::span(apx.fi, apx.features), " ").c_str());
 }
 
-WString SavedText(const WString& document, const WString& path) {
-  return document + " saved to '" + path + "' " + platform::CtimeText() + "\n";
+WString SavedText(const WString& document, const WString& path, std::time_t given) {
+  return document + " saved to '" + path + "' " + platform::CtimeText(given) + "\n";
 }

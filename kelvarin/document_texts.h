@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 #include <ombrel/records.h>
 #include <platform/core/text.h>
 
@@ -12,10 +14,10 @@ WString LabelText(const TApx& apx);
 /// the path loses its start, since the file's own name tells the most.
 WString TitleNaming(const WString& before, std::string_view path, const WString& after = {});
 
-/// What the console says about a document that has just been opened.
-WString LoadedText(const TFileInfo& info);
-WString LoadedText(const TDataStructure& ds);
-WString LoadedText(const TApx& apx);
+/// What the console says about a document that has just been opened by a command given at `given`.
+WString LoadedText(const TFileInfo& info, std::time_t given);
+WString LoadedText(const TDataStructure& ds, std::time_t given);
+WString LoadedText(const TApx& apx, std::time_t given);
 
-/// What it says when `document` has just been saved.
-WString SavedText(const WString& document, const WString& path);
+/// What it says when `document` has just been saved by a command given at `given`.
+WString SavedText(const WString& document, const WString& path, std::time_t given);

@@ -1,8 +1,11 @@
+#include <ctime>
+
 #include <kelvarin/document_texts.h>
 #include <kelvarin/documents.h>
 #include <kelvarin/main_window.h>
 #include <kelvarin/questions.h>
 #include <kelvarin/tools/files/source.h>
+#include <platform/core/calendar.h>
 
 using namespace ombrel;
 
@@ -48,13 +51,14 @@ constexpr Kind<TApx> kApx{{"Approximation mixture files (*.APX)", "*.apx"},
                           "Approximation structure"};
 
 template <class Record>
-void OpenIfOfKind(Form1& form, const Kind<Record>& kind, const WFilePath& path, Record& record) {
+void OpenIfOfKind(Form1& form, const Kind<Record>& kind, const WFilePath& path, Record& record,
+                  std::time_t given) {
   if (!platform::HasExtension(path, kind.extension)) return;
   platform::SetText(record.fileName, path.native());
   const int status = kind.read(form.Kernel(), record);
   (form.*kind.updateLabel)(record);
   if (status == kOk) {
-    form.Kernel().printtext(LoadedText(record));
+    form.Kernel().printtext(LoadedText(record, given));
   } else {
     ShowKernelError(&form, form.Kernel(), status, kind.openErrorTitle);
   }
@@ -64,6 +68,8 @@ template <class Record>
 bool Save(Form1& form, const Kind<Record>& kind, Record& record) {
   placebo& k = form.Kernel();
   k.MoveConsoleCaretToEnd();
+  // The console tells when the user gave the command, not when the file dialog was done.
+  const std::time_t given = platform::Now();
   if (record.valid == 0) {
     ShowNothingToSave(&form);
     return false;
@@ -78,7 +84,7 @@ bool Save(Form1& form, const Kind<Record>& kind, Record& record) {
     return true;
   }
   record.saved = 1;
-  k.printtext(SavedText(kind.savedName, record.fileName));
+  k.printtext(SavedText(kind.savedName, record.fileName, given));
   return false;
 }
 
@@ -86,13 +92,14 @@ bool Save(Form1& form, const Kind<Record>& kind, Record& record) {
 
 void OpenDocument(Form1& form) {
   placebo& k = form.Kernel();
+  const std::time_t given = platform::Now();
   k.MoveConsoleCaretToEnd();
   const auto path = gui::ChooseFile(
       &form, {gui::FileRequest::kOpen, {kTrn.filter, kDst.filter, kApx.filter, kAllFiles}});
   if (!path) return;
-  OpenIfOfKind(form, kTrn, *path, k.dataInfo);
-  OpenIfOfKind(form, kDst, *path, k.dataStructure);
-  OpenIfOfKind(form, kApx, *path, k.apx);
+  OpenIfOfKind(form, kTrn, *path, k.dataInfo, given);
+  OpenIfOfKind(form, kDst, *path, k.dataStructure, given);
+  OpenIfOfKind(form, kApx, *path, k.apx, given);
 }
 
 bool SaveDST(Form1& form, TDataStructure& ds) { return Save(form, kDst, ds); }

@@ -121,7 +121,8 @@ void Form1::Form1_UserEvent(int number) {
       return UpdateDSTLabel(kernelObject->dataStructure);
     case ResultsSavedEvent:
       kernelObject->MoveConsoleCaretToEnd();
-      return kernelObject->printtext(SavedText("Results Table", resultsWindow->tableFileName));
+      return kernelObject->printtext(
+          SavedText("Results Table", resultsWindow->tableFileName, platform::Now()));
     case SelectGraphAxesEvent:
       return AskForAxes(this, *kernelObject);
     default:

@@ -1,5 +1,8 @@
+#include <atomic>
+#include <ctime>
 #include <filesystem>
 
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <gmock/gmock.h>
 
@@ -9,10 +12,45 @@
 
 namespace {
 
+/// When not 0, the time that the calendar clock shows.
+std::atomic<std::time_t> shownTime = 0;
+
+}  // namespace
+
+// Takes the place of the C library's function, so that a test can set the calendar clock.
+extern "C" [[gnu::visibility("default")]] std::time_t time(std::time_t* out) noexcept {
+  std::time_t now = shownTime;
+  if (now == 0) {
+    timespec real{};
+    clock_gettime(CLOCK_REALTIME, &real);
+    now = real.tv_sec;
+  }
+  if (out != nullptr) *out = now;
+  return now;
+}
+
+namespace {
+
 using namespace test;
 using gui::Answer;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
+
+/// Sets the calendar clock for its lifetime.
+class ShownTime {
+ public:
+  explicit ShownTime(std::time_t time) { shownTime = time; }
+  ShownTime(const ShownTime&) = delete;
+  ShownTime& operator=(const ShownTime&) = delete;
+  ~ShownTime() { shownTime = 0; }
+
+  void Advance(std::time_t seconds) { shownTime += seconds; }
+  std::string CtimeText() const {
+    const std::time_t now = shownTime;
+    return std::ctime(&now);
+  }
+};
 
 class MainWindow : public GuiTest {
  protected:
@@ -70,6 +108,25 @@ TEST_F(MainWindow, OpensEstimatesSavesAndReopens) {
 
   user.InDialog("EstimateDST", [](QDialog& dialog) { EXPECT_TRUE(IsChecked(dialog, "optb_2")); });
   Menu("MenuMixtureEstimation");
+}
+
+TEST_F(MainWindow, DatesADocumentLineByItsCommandNotByTheFileDialog) {
+  OpenAndEstimate(WriteFile("data.trn", smallData));
+  ClearConsole();
+  ShownTime clock(1'000'000'000);
+  const auto takeADay = [&clock] { clock.Advance(24 * 60 * 60); };
+
+  const std::string opened = clock.CtimeText();
+  user.Choose("data.trn", takeADay);
+  Menu("MenuOpen");
+  const std::string saved = clock.CtimeText();
+  user.Choose("model", takeADay);
+  Menu("MenuSaveDSTAs");
+
+  const std::string console =
+      Find<QPlainTextEdit>(ConsoleWindow(), "textb_1").toPlainText().toStdString();
+  EXPECT_THAT(console, HasSubstr("characteristics:  loaded on " + opened + "Features : 1\n"));
+  EXPECT_THAT(console, EndsWith("saved to '" + folder.Path("model.dst") + "' " + saved + "\n"));
 }
 
 TEST_F(MainWindow, ATitleKeepsTheEndOfALongPath) {

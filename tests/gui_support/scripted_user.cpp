@@ -26,8 +26,9 @@ void ScriptedUser::ExpectOverwriteQuestion(gui::Answer answer) {
   Expect("Warning", "The file exists already. Should it be overwritten ?", answer);
 }
 
-void ScriptedUser::Choose(const std::string& path) {
-  prompts_.emplace_back(path.empty() ? WFilePath() : std::filesystem::absolute(path));
+void ScriptedUser::Choose(const std::string& path, std::function<void()> meanwhile) {
+  prompts_.emplace_back(FileChoice{path.empty() ? WFilePath() : std::filesystem::absolute(path),
+                                   std::move(meanwhile)});
 }
 
 void ScriptedUser::InDialog(const std::string& name, std::function<void(QDialog&)> work) {
@@ -47,13 +48,14 @@ gui::Answer ScriptedUser::Ask(const gui::Message& message) {
 }
 
 std::optional<WFilePath> ScriptedUser::ChooseFile(const gui::FileRequest& /*request*/) {
-  if (prompts_.empty() || !std::holds_alternative<WFilePath>(prompts_.front())) {
+  if (prompts_.empty() || !std::holds_alternative<FileChoice>(prompts_.front())) {
     ADD_FAILURE() << "unexpected file dialog";
     return std::nullopt;
   }
-  const WFilePath path = std::get<WFilePath>(prompts_.front());
+  const FileChoice choice = std::get<FileChoice>(prompts_.front());
   prompts_.pop_front();
-  return path.empty() ? std::nullopt : std::optional(path);
+  if (choice.meanwhile) choice.meanwhile();
+  return choice.path.empty() ? std::nullopt : std::optional(choice.path);
 }
 
 bool ScriptedUser::eventFilter(QObject* watched, QEvent* event) {

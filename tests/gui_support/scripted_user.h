@@ -23,8 +23,9 @@ class ScriptedUser : public gui::Prompter, public QObject {
   void ExpectError(const std::string& text) { Expect("Error", text); }
   void ExpectOverwriteQuestion(gui::Answer answer);
 
-  /// A file dialog, answered with the full form of `path`; an empty one cancels it.
-  void Choose(const std::string& path);
+  /// A file dialog, answered with the full form of `path`; an empty one cancels it. What happens
+  /// `meanwhile` happens while the dialog is open.
+  void Choose(const std::string& path, std::function<void()> meanwhile = {});
 
   /// When the dialog called `name` opens, `work` runs on it. If that leaves the dialog open, it is
   /// cancelled. The progress dialog is the exception: it need not be expected, and is left to close
@@ -43,6 +44,10 @@ class ScriptedUser : public gui::Prompter, public QObject {
     std::string text;
     gui::Answer answer;
   };
+  struct FileChoice {
+    WFilePath path;
+    std::function<void()> meanwhile;
+  };
   struct Visit {
     std::string name;
     std::function<void(QDialog&)> work;
@@ -50,7 +55,7 @@ class ScriptedUser : public gui::Prompter, public QObject {
 
   void Meet(QDialog& dialog);
 
-  std::deque<std::variant<Box, WFilePath>> prompts_;
+  std::deque<std::variant<Box, FileChoice>> prompts_;
   std::deque<Visit> visits_;
 };
 
