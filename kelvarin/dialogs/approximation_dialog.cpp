@@ -19,10 +19,15 @@ void aprox::WireEvents() {
 }
 
 void aprox::InitOnCreate() {
-  placebo& k = *GetFDXData()->kernelObject;
+  FDXAprox& record = *GetFDXData();
+  placebo& k = *record.kernelObject;
   k.testInfo.valid = 0;
-  BindControls(*GetFDXData(), k.dataInfo);
-  if (const int status = k.GetFileParams(&k.dataInfo); status == ombrel::kOk) {
+  // The summary tells what was opened; the limits follow what the file holds now.
+  groupb_1->Bind(exchange, record.infoText,
+                 platform::Format("File : %s\n", k.dataInfo.fileName) + SizeText(k.dataInfo));
+  const int status = k.GetFileParams(&k.dataInfo);
+  BindControls(record, k.dataInfo);
+  if (status == ombrel::kOk) {
     classRanges->ShowClasses();
   } else {
     classRanges->ShowNoFile();
@@ -31,8 +36,6 @@ void aprox::InitOnCreate() {
 }
 
 void aprox::BindControls(FDXAprox& record, TFileInfo& train) {
-  groupb_1->Bind(exchange, record.infoText,
-                 platform::Format("File : %s\n", train.fileName) + SizeText(train));
   classRanges->Bind(exchange, record.dataPart, train);
   BindOptions(exchange, record.initMethod, {optb_3, optb_4, optb_5, optb_6});
   BindOptions(exchange, record.procedureKind, {optb_9, optb_10});

@@ -12,6 +12,7 @@ class aprox : public WFormDialog<Ui::__aprox_Base, FDXAprox> {
  private:
   void WireEvents() override;
   void InitOnCreate() override;
+  /// All but the summary, whose text precedes the header's new reading.
   void BindControls(FDXAprox& record, TFileInfo& train);
   Complaint TakeInput();
 };

@@ -73,6 +73,20 @@ TEST_F(Approximation, RefusesWrongSettings) {
   EXPECT_EQ(Text(form, "label_TRN"), "TRN: ");
 }
 
+TEST_F(Approximation, OffersTheSizesOfTheFileAsItIsNow) {
+  OpenWine();
+  WriteFile("wine.trn",
+            "#datafile\n#features 5\n#classes 2 2,2\n#data\n"
+            "1 2 3 4 5\n2 3 4 5 6\n3 4 5 6 7\n4 5 6 7 9\n");
+  Visit(kApproximation, [](QDialog& dialog) {
+    for (const char* upDown : {"updown_2", "updown_4", "updown_5"}) {
+      const auto& size = Find<QSpinBox>(dialog, upDown);
+      EXPECT_EQ(std::pair(size.minimum(), size.maximum()), std::pair(1, 5)) << upDown;
+    }
+    EXPECT_EQ(Text(dialog, "updown_5"), "5");
+  });
+}
+
 TEST_F(Approximation, DrawsTheChosenAxesAndCanBeCancelledThere) {
   OpenWine();
   Run(kApproximation, "");
