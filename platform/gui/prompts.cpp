@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <platform/gui/file_icons.h>
 #include <platform/gui/prompts.h>
 #include <platform/gui/qt_text.h>
 
@@ -79,10 +80,14 @@ std::optional<WFilePath> ChooseFile(QWidget* owner, const FileRequest& request) 
 
   static QString folder = QDir::currentPath();
   const bool saving = request.purpose == FileRequest::kSave;
+  IconsByName icons;  // outlives the dialog, which uses it
   QFileDialog dialog(owner, ToQt(request.title), folder);
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
+  // Only this dialog takes the icons from us: a desktop's own might read every file it lists.
+  dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails |
+                    QFileDialog::DontUseNativeDialog);
+  dialog.setIconProvider(&icons);
   QStringList filters;
   for (const FileFilter& filter : request.filters) filters += NameFilter(filter);
   dialog.setNameFilters(filters);
