@@ -2,7 +2,6 @@
 #include <ctime>
 #include <filesystem>
 
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <gmock/gmock.h>
 
@@ -123,8 +122,7 @@ TEST_F(MainWindow, DatesADocumentLineByItsCommandNotByTheFileDialog) {
   user.Choose("model", takeADay);
   Menu("MenuSaveDSTAs");
 
-  const std::string console =
-      Find<QPlainTextEdit>(ConsoleWindow(), "textb_1").toPlainText().toStdString();
+  const std::string console = ConsoleText();
   EXPECT_THAT(console, HasSubstr("characteristics:  loaded on " + opened + "Features : 1\n"));
   EXPECT_THAT(console, EndsWith("saved to '" + folder.Path("model.dst") + "' " + saved + "\n"));
 }

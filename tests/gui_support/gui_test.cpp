@@ -30,9 +30,8 @@ void GuiTest::OpenAndEstimate(const std::string& path, bool commonCovariance) {
   Menu("MenuMixtureEstimation");
 }
 
-std::string GuiTest::Console() {
-  return WithoutClocks(
-      Find<QPlainTextEdit>(ConsoleWindow(), "textb_1").toPlainText().toStdString());
+std::string GuiTest::ConsoleText() {
+  return Find<QPlainTextEdit>(ConsoleWindow(), "textb_1").toPlainText().toStdString();
 }
 
 void GuiTest::ClearConsole() { Click(ConsoleWindow(), "cb_3"); }

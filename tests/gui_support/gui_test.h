@@ -31,8 +31,10 @@ class GuiTest : public testing::Test {
   /// Opens a TRN file and estimates its model.
   void OpenAndEstimate(const std::string& path, bool commonCovariance = false);
 
-  /// The console's text, through WithoutClocks.
-  std::string Console();
+  /// The console's text as it stands.
+  std::string ConsoleText();
+  /// The same through WithoutClocks.
+  std::string Console() { return WithoutClocks(ConsoleText()); }
   void ClearConsole();
 
   QWidget& ConsoleWindow() { return Find(form, "Form_Console"); }
